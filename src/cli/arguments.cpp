@@ -1,0 +1,131 @@
+#include "arguments.hpp"
+
+#include <charconv>
+#include <chrono>
+#include <ctime>
+#include <utility>
+
+#include "lunar_calendar.hpp"
+
+namespace tovrel::cli {
+
+namespace {
+
+using namespace std::chrono;
+
+// The number written by exactly `width` ASCII digits at `pos`, or -1.
+int Digits(std::string_view text, std::size_t pos, std::size_t width) {
+    if (pos + width > text.size()) return -1;
+    int value = 0;
+    const char* first = text.data() + pos;
+    const auto [end, ec] = std::from_chars(first, first + width, value);
+    return ec == std::errc{} && end == first + width && first[0] != '-' && first[0] != '+' ? value : -1;
+}
+
+bool HasChar(std::string_view text, std::size_t pos, char c) { return pos < text.size() && text[pos] == c; }
+
+// Whether the local time zone's clocks show this wall-clock time: false for a
+// time inside a forward daylight-saving jump.
+bool ShownByLocalClocks(year_month_day date, int hour, int minute, int second) {
+    std::tm tm{};
+    tm.tm_year = static_cast<int>(date.year()) - 1900;
+    tm.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    tm.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    std::tm shown{};
+    if (t == static_cast<std::time_t>(-1) || localtime_r(&t, &shown) == nullptr) return true;
+    return shown.tm_year == static_cast<int>(date.year()) - 1900 &&
+           shown.tm_mon == static_cast<int>(static_cast<unsigned>(date.month())) - 1 &&
+           shown.tm_mday == static_cast<int>(static_cast<unsigned>(date.day())) && shown.tm_hour == hour &&
+           shown.tm_min == minute && shown.tm_sec == second;
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out.push_back(ch);
+        } else {
+            out.append("\\x").push_back(kHex[byte >> 4]);
+            out.push_back(kHex[byte & 0xF]);
+        }
+    }
+    return out;
+}
+
+ParsedMoment ParseMoment(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(Printable(text)).push_back('\'');
+    const std::string form = " (expected YYYY-MM-DD HH:MM[:SS])";
+    // YYYY-MM-DD HH:MM is 16 characters, with :SS 19.
+    const bool has_seconds = text.size() == 19;
+    if ((text.size() != 16 && !has_seconds) || !HasChar(text, 4, '-') || !HasChar(text, 7, '-') ||
+        !(HasChar(text, 10, ' ') || HasChar(text, 10, 'T')) || !HasChar(text, 13, ':') ||
+        (has_seconds && !HasChar(text, 16, ':'))) {
+        return {std::nullopt, "malformed moment " + quoted + form};
+    }
+    const int y = Digits(text, 0, 4);
+    const int mo = Digits(text, 5, 2);
+    const int d = Digits(text, 8, 2);
+    const int h = Digits(text, 11, 2);
+    const int mi = Digits(text, 14, 2);
+    const int s = has_seconds ? Digits(text, 17, 2) : 0;
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0) return {std::nullopt, "malformed moment " + quoted + form};
+
+    const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+    if (!date.ok()) return {std::nullopt, "no such date " + quoted};
+    if (h > 23 || mi > 59 || s > 59) return {std::nullopt, "no such time of day " + quoted};
+    if (y < kFirstTableYear || y > kLastTableYear) {
+        return {std::nullopt, "year " + std::to_string(y) + " is outside the calendar's 1901-2050"};
+    }
+    if (!ShownByLocalClocks(date, h, mi, s)) {
+        return {std::nullopt, quoted + " does not exist in the local time zone (the clocks skip it)"};
+    }
+    return {MomentOf(date, hours{h} + minutes{mi} + seconds{s}), {}};
+}
+
+ParsedArguments ParseArguments(std::span<const std::string_view> args) {
+    ParsedArguments parsed;
+    bool at_seen = false;
+    auto fail = [&parsed](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+    auto once = [](bool& seen) { return !std::exchange(seen, true); };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            if (!once(parsed.options.help)) return fail("option --help given twice");
+        } else if (arg == "--version") {
+            if (!once(parsed.options.version)) return fail("option --version given twice");
+        } else if (arg == "--json") {
+            if (!once(parsed.options.json)) return fail("option --json given twice");
+        } else if (arg == "--at" || arg.starts_with("--at=")) {
+            if (!once(at_seen)) return fail("option --at given twice");
+            std::string_view value;
+            if (arg == "--at") {
+                if (i + 1 == args.size()) return fail("option --at needs a moment (YYYY-MM-DD HH:MM[:SS])");
+                value = args[++i];
+            } else {
+                value = arg.substr(5);
+            }
+            auto moment = ParseMoment(value);
+            if (!moment.moment) return fail(moment.error);
+            parsed.options.at = moment.moment;
+        } else {
+            return fail("unknown argument '" + Printable(arg) + "' (try --help)");
+        }
+    }
+    return parsed;
+}
+
+}  // namespace tovrel::cli

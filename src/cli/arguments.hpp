@@ -1,0 +1,42 @@
+#pragma once
+// The command line of tovrel-cli.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "moment.hpp"
+
+namespace tovrel::cli {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool json = false;
+    std::optional<Moment> at;  // a chosen local moment instead of the clock
+};
+
+struct ParsedArguments {
+    Options options;
+    std::string error;  // one line naming what is wrong; empty when the arguments are good
+};
+
+// The options of `args` (without the program name). Each option may be given
+// once, in any order; `--at` takes its value as the next argument or after '='.
+ParsedArguments ParseArguments(std::span<const std::string_view> args);
+
+struct ParsedMoment {
+    std::optional<Moment> moment;
+    std::string error;  // set when moment is empty
+};
+
+// "YYYY-MM-DD HH:MM[:SS]" (or 'T' for the space), a real local date and time
+// in 1901–2050 that the local time zone's clocks show.
+ParsedMoment ParseMoment(std::string_view text);
+
+// `text` with every byte outside printable ASCII written as \xNN, for quoting
+// user input in a one-line message.
+std::string Printable(std::string_view text);
+
+}  // namespace tovrel::cli

@@ -1,0 +1,78 @@
+#include "json_report.hpp"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "double_hour.hpp"
+#include "tdatas.hpp"
+#include "utf16.hpp"
+
+namespace tovrel::cli {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
+
+std::string Utf8(char16_t c) { return ToUtf8(std::u16string_view{&c, 1}); }
+
+// "YYYY-MM-DDTHH:MM:SS", or empty for a moment with no date.
+std::string IsoLocalText(Moment x) {
+    const auto civil = SplitMoment(x);
+    if (!civil) return {};
+    const std::chrono::hh_mm_ss<std::chrono::seconds> time{
+        std::chrono::duration_cast<std::chrono::seconds>(civil->time_of_day)};
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(civil->date.year()),
+                  static_cast<unsigned>(civil->date.month()), static_cast<unsigned>(civil->date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text.data();
+}
+
+ordered_json TrigramJson(std::uint8_t code, bool is_use) {
+    return {{"role", Utf8(RoleName(is_use))},
+            {"number", 8 - code},
+            {"name", Utf8(TrigramName(code))},
+            {"element", Utf8(GuaElement(code))}};
+}
+
+ordered_json StageJson(std::u16string_view label, Hexagram hexagram, int moving_line) {
+    const bool upper_is_use = UpperIsUse(moving_line);
+    const Verdict verdict = HexagramVerdict(hexagram, moving_line);
+    return {{"label", Utf8(label)},
+            {"upper", TrigramJson(hexagram.upper, upper_is_use)},
+            {"lower", TrigramJson(hexagram.lower, !upper_is_use)},
+            {"hexagram",
+             {{"number", HexagramNumber(hexagram)},
+              {"name", Utf8(HexagramName(hexagram))},
+              {"symbol", Utf8(HexagramSymbol(hexagram))}}},
+            {"verdict", Utf8(VerdictName(verdict))},
+            {"verdict_text", Utf8(VerdictText(verdict))}};
+}
+
+}  // namespace
+
+ordered_json JsonReport(Moment x) {
+    TDatas datas;
+    datas.SetDate(x);
+    ordered_json json = {{"moment", {{"local", IsoLocalText(x)}, {"days_since_1899_12_30", x}}},
+                         {"in_table", datas.InTable()}};
+    if (!datas.InTable()) return json;
+
+    const int hour = ClockHour(x);
+    json["chinese_date"] = Utf8(datas.CnDate());
+    json["double_hour"] = {{"branch", Utf8(HourBranch(hour))}, {"number", TDatas::HourNo(hour)}};
+    json["upper_trigram"] = datas.UpG();
+    json["lower_trigram"] = datas.DownG();
+    json["moving_line"] = datas.ChangY();
+    const HexagramStages stages = datas.Hexagrams();
+    json["stages"] = {StageJson(kStageNames[0], stages.primary, datas.ChangY()),
+                      StageJson(kStageNames[1], stages.mutual, datas.ChangY()),
+                      StageJson(kStageNames[2], stages.changed, datas.ChangY())};
+    return json;
+}
+
+}  // namespace tovrel::cli

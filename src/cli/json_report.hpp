@@ -1,0 +1,15 @@
+#pragma once
+// The cast for a moment as one JSON object.
+
+#include <nlohmann/json.hpp>
+
+#include "moment.hpp"
+
+namespace tovrel::cli {
+
+// The moment, the Chinese date, the double-hour, the cast numbers and, for each
+// stage, its trigrams with role, name and element, its hexagram and its verdict.
+// A moment outside 1901–2050 gives "in_table": false and no cast.
+nlohmann::ordered_json JsonReport(Moment x);
+
+}  // namespace tovrel::cli

@@ -1,0 +1,102 @@
+#pragma once
+// Trigrams, hexagrams and the five-element reading of a body and a use trigram.
+//
+// A trigram number is 1–8 in the Earlier-Heaven order 乾 兑 离 震 巽 坎 艮 坤.
+// A trigram code is 0–7: bit 2 the bottom line, bit 0 the top, a set bit a
+// solid line; 乾 is 7 and 坤 is 0. A moving line is 1–6 from the bottom of the
+// hexagram: 1–3 in the lower trigram, 4–6 in the upper.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tovrel {
+
+// The code 0–7 of a trigram number 1–8.
+constexpr std::uint8_t TrigramCode(int number) { return static_cast<std::uint8_t>(8 - number); }
+
+// "乾" … "坤" for a code 0–7.
+std::u16string_view TrigramName(std::uint8_t code);
+
+// The element "金" "木" "水" "火" or "土" of a code 0–7.
+char16_t GuaElement(std::uint8_t code);
+
+struct Hexagram {
+    std::uint8_t upper = 0;  // code 0–7
+    std::uint8_t lower = 0;  // code 0–7
+    friend constexpr bool operator==(Hexagram, Hexagram) = default;
+};
+
+// The primary, mutual and changed hexagrams of a cast.
+struct HexagramStages {
+    Hexagram primary;
+    Hexagram mutual;   // lines 2–5 of the primary: lower from 2–4, upper from 3–5
+    Hexagram changed;  // the primary with the moving line turned over
+};
+
+// The three hexagrams for a primary hexagram and a moving line 1–6.
+constexpr HexagramStages DeriveGua(Hexagram primary, int moving_line) {
+    const unsigned up = primary.upper;
+    const unsigned down = primary.lower;
+    const Hexagram mutual{static_cast<std::uint8_t>(((down << 2U) | (up >> 1U)) & 7U),
+                          static_cast<std::uint8_t>(((down << 1U) | (up >> 2U)) & 7U)};
+    // Line 1 (or 4) is the trigram's bit 2, line 3 (or 6) its bit 0. A moving
+    // line outside 1–6 turns nothing over.
+    Hexagram changed = primary;
+    if (moving_line >= 1 && moving_line <= 6) {
+        const int line_in_trigram = moving_line <= 3 ? moving_line : moving_line - 3;
+        const auto bit = static_cast<std::uint8_t>(4U >> static_cast<unsigned>(line_in_trigram - 1));
+        if (moving_line <= 3) {
+            changed.lower ^= bit;
+        } else {
+            changed.upper ^= bit;
+        }
+    }
+    return {primary, mutual, changed};
+}
+
+// The use trigram holds the moving line; the other is the body.
+constexpr bool UpperIsUse(int moving_line) { return moving_line > 3; }
+
+// "用" for the use trigram, "体" for the body.
+constexpr std::u16string_view RoleName(bool is_use) { return is_use ? u"用" : u"体"; }
+
+enum class Verdict {
+    BodyGeneratesUse,  // 体生用
+    BodyOvercomesUse,  // 体克用
+    BodySameAsUse,     // 体用比和
+    UseGeneratesBody,  // 用生体
+    UseOvercomesBody,  // 用克体
+};
+
+// The relation of a body element to a use element in the five-element cycles.
+Verdict VerdictOf(char16_t body, char16_t use);
+
+// "体生用", "体克用", "体用比和", "用生体" or "用克体".
+std::u16string_view VerdictName(Verdict verdict);
+
+// The reading about money for a verdict.
+std::u16string_view VerdictText(Verdict verdict);
+
+// The verdict of a hexagram with roles set by the moving line 1–6.
+Verdict HexagramVerdict(Hexagram hexagram, int moving_line);
+
+// VerdictText of HexagramVerdict.
+std::u16string_view GuaVerdict(Hexagram hexagram, int moving_line);
+
+// Both trigrams with role, name and element, then CR LF CR LF:
+// "用 坤土,体 坎水\r\n\r\n".
+std::u16string GuaText(Hexagram hexagram, int moving_line);
+
+// The King Wen number 1–64 of a hexagram.
+int HexagramNumber(Hexagram hexagram);
+
+// The standard name: "乾为天" for a doubled trigram, else the upper and lower
+// images and the short name, as "地水师".
+std::u16string HexagramName(Hexagram hexagram);
+
+// The Unicode hexagram symbol U+4DC0–U+4DFF.
+char16_t HexagramSymbol(Hexagram hexagram);
+
+}  // namespace tovrel

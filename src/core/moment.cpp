@@ -1,0 +1,58 @@
+#include "moment.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+namespace tovrel {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr sys_days kEpoch = sys_days{1899y / December / 30};
+constexpr std::int64_t kMsPerDay = 86'400'000;
+
+// Moments strictly between these bounds have a date in the years 1–9999.
+constexpr double kFirstDay = -693'594.0;  // 31 Dec 0000 would be -693'594
+constexpr double kPastLastDay = 2'958'466.0;  // 1 Jan 10000
+
+}  // namespace
+
+int CivilMoment::Hour() const {
+    return static_cast<int>(duration_cast<hours>(time_of_day).count());
+}
+
+std::optional<CivilMoment> SplitMoment(Moment x) {
+    if (!std::isfinite(x) || x <= kFirstDay || x >= kPastLastDay) return std::nullopt;
+    const std::int64_t ms = std::llround(x * static_cast<double>(kMsPerDay));
+    const std::int64_t whole_days = ms / kMsPerDay;  // truncates toward zero
+    const std::int64_t time_ms = (ms < 0 ? -ms : ms) % kMsPerDay;
+    const year_month_day date{kEpoch + days{whole_days}};
+    if (date.year() < year{1} || date.year() > year{9999}) return std::nullopt;
+    return CivilMoment{date, milliseconds{time_ms}};
+}
+
+Moment MomentOf(year_month_day date, milliseconds time_of_day) {
+    const auto whole_days = static_cast<double>((sys_days{date} - kEpoch).count());
+    const double fraction = static_cast<double>(time_of_day.count()) / static_cast<double>(kMsPerDay);
+    return whole_days < 0 ? whole_days - fraction : whole_days + fraction;
+}
+
+int DayInYear(Moment x) {
+    const auto civil = SplitMoment(x);
+    if (!civil) return 0;
+    const sys_days day{civil->date};
+    return static_cast<int>((day - sys_days{civil->date.year() / January / 1}).count()) + 1;
+}
+
+unsigned MonthOfDate(Moment x) {
+    const auto civil = SplitMoment(x);
+    return civil ? static_cast<unsigned>(civil->date.month()) : 0U;
+}
+
+int ClockHour(Moment x) {
+    const auto civil = SplitMoment(x);
+    return civil ? civil->Hour() : 0;
+}
+
+}  // namespace tovrel

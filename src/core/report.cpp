@@ -1,0 +1,54 @@
+#include "report.hpp"
+
+#include "date_time_text.hpp"
+#include "double_hour.hpp"
+#include "tdatas.hpp"
+
+namespace tovrel {
+
+namespace {
+
+constexpr std::u16string_view kLineBreak = u"\r\n";
+
+std::vector<std::u16string> OutsideTableItems(Moment x, const std::locale& locale) {
+    const std::u16string clock = DateTimeText(x, locale);
+    return {
+        u"时钟：" + (clock.empty() ? std::u16string{u"无效的日期"} : clock) + std::u16string{kLineBreak},
+        u"本软件的农历表只包括1901年至2050年，无法为这个时刻起卦。" + std::u16string{kLineBreak},
+        u"请校正系统时钟后再试。",
+    };
+}
+
+}  // namespace
+
+std::vector<std::u16string> ReportItems(Moment x, const std::locale& locale) {
+    TDatas datas;
+    datas.SetDate(x);
+    if (!datas.InTable()) return OutsideTableItems(x, locale);
+
+    std::u16string first = datas.CnDate();
+    first.append(u" ").append(HourBranch(ClockHour(x))).append(u"时  ");
+    first.append(DateTimeText(x, locale)).append(kLineBreak);
+    return {std::move(first), datas.Result(), std::u16string{kReportNote}};
+}
+
+std::vector<std::u16string> ItemLines(std::u16string_view item) {
+    std::vector<std::u16string> lines;
+    for (;;) {
+        const std::size_t end = item.find(kLineBreak);
+        lines.emplace_back(item.substr(0, end));
+        if (end == std::u16string_view::npos) return lines;
+        item.remove_prefix(end + kLineBreak.size());
+    }
+}
+
+std::vector<std::u16string> ReportLines(const std::vector<std::u16string>& items) {
+    std::vector<std::u16string> lines;
+    for (const auto& item : items) {
+        auto item_lines = ItemLines(item);
+        lines.insert(lines.end(), std::make_move_iterator(item_lines.begin()), std::make_move_iterator(item_lines.end()));
+    }
+    return lines;
+}
+
+}  // namespace tovrel
