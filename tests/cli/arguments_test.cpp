@@ -1,0 +1,78 @@
+#include "arguments.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tovrel::cli {
+namespace {
+
+using namespace std::chrono;
+
+ParsedArguments Parse(std::vector<std::string_view> args) { return ParseArguments(args); }
+
+TEST(Arguments, GoodCommandLines) {
+    const Moment example = MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
+    struct Case {
+        std::vector<std::string_view> args;
+        bool json;
+        std::optional<Moment> at;
+    };
+    const Case cases[] = {
+        {{}, false, std::nullopt},
+        {{"--json"}, true, std::nullopt},
+        {{"--at", "2019-01-06 09:29:55"}, false, example},
+        {{"--at", "2019-01-06T09:29:55"}, false, example},
+        {{"--at=2019-01-06 09:29:55", "--json"}, true, example},
+        {{"--json", "--at", "2019-01-06 09:29:55"}, true, example},
+        {{"--at", "2019-01-06 09:29"}, false, example - 55.0 / 86400.0},
+        {{"--at", "1901-01-01 00:00"}, false, MomentOf(1901y / January / 1, hours{0})},
+        {{"--at", "2050-12-31 23:59:59"}, false, MomentOf(2050y / December / 31, hours{23} + minutes{59} + seconds{59})},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.args);
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.json, c.json);
+        ASSERT_EQ(parsed.options.at.has_value(), c.at.has_value());
+        if (c.at) {
+            EXPECT_NEAR(*parsed.options.at, *c.at, 1e-9);
+        }
+    }
+    EXPECT_TRUE(Parse({"--help"}).options.help);
+    EXPECT_TRUE(Parse({"--version"}).options.version);
+}
+
+TEST(Arguments, BadCommandLinesNameWhatIsWrong) {
+    const std::pair<std::vector<std::string_view>, std::string_view> cases[] = {
+        {{"--frobnicate"}, "unknown argument '--frobnicate'"},
+        {{""}, "unknown argument ''"},
+        {{"--at"}, "option --at needs a moment"},
+        {{"--at", ""}, "malformed moment ''"},
+        {{"--at", "2019-01-06"}, "malformed moment '2019-01-06'"},
+        {{"--at", "2019-02-30 10:00"}, "no such date '2019-02-30 10:00'"},
+        {{"--at", "2019-02-29 10:00"}, "no such date"},
+        {{"--at", "2020-02-29 25:00"}, "no such time of day"},
+        {{"--at", "2019-01-06 10:60"}, "no such time of day"},
+        {{"--at", "2019-01-06 10:00:60"}, "no such time of day"},
+        {{"--at", "2019-01-06 10:00:00x"}, "malformed moment"},
+        {{"--at", "2019-01-06 10:00 "}, "malformed moment"},
+        {{"--at", "2019/01/06 10:00"}, "malformed moment"},
+        {{"--at", "2019-1-6 10:00:00"}, "malformed moment"},
+        {{"--at", "-019-01-06 10:00"}, "malformed moment"},
+        {{"--at", "1900-12-31 23:59"}, "year 1900 is outside the calendar's 1901-2050"},
+        {{"--at", "2051-01-01 00:00"}, "year 2051 is outside"},
+        {{"--at", "99999999999999999999-01-01 00:00"}, "malformed moment"},
+        {{"--at", "2019-01-06\xff""10:00"}, "malformed moment '2019-01-06\\xFF10:00'"},
+        {{"--at", "2019-01-06 09:00", "--at", "2019-01-06 09:00"}, "option --at given twice"},
+        {{"--json", "--json"}, "option --json given twice"},
+        {{"2019-01-06 09:00"}, "unknown argument"},
+    };
+    for (const auto& [args, message] : cases) {
+        const auto parsed = Parse(args);
+        EXPECT_TRUE(parsed.error.starts_with(message)) << parsed.error;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tovrel::cli

@@ -1,0 +1,90 @@
+#include "tdatas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "utf16.hpp"
+
+namespace tovrel {
+namespace {
+
+using namespace std::chrono;
+
+Moment At(year_month_day date, int hour, int minute, int second = 0) {
+    return MomentOf(date, hours{hour} + minutes{minute} + seconds{second});
+}
+
+struct CastCase {
+    Moment x;
+    std::u16string_view cn_date;
+    int up, down, moving;
+};
+
+TEST(TDatas, CastsByYearMonthDayAndDoubleHour) {
+    const CastCase cases[] = {
+        {At(2019y / January / 6, 9, 29, 55), u"戊戌狗腊月初一", 8, 6, 6},
+        {At(2019y / February / 5, 0, 30), u"己亥猪正月初一", 6, 7, 3},
+        {At(2020y / May / 23, 13, 5), u"庚子鼠闰四初一", 6, 6, 2},
+        {At(2034y / January / 1, 23, 10), u"癸丑牛闰冬十一", 8, 1, 1},
+    };
+    for (const auto& c : cases) {
+        TDatas datas;
+        datas.SetDate(c.x);
+        EXPECT_EQ(datas.Date(), c.x);
+        EXPECT_TRUE(datas.InTable());
+        EXPECT_EQ(ToUtf8(datas.CnDate()), ToUtf8(c.cn_date)) << c.x;
+        EXPECT_EQ(datas.UpG(), c.up) << c.x;
+        EXPECT_EQ(datas.DownG(), c.down) << c.x;
+        EXPECT_EQ(datas.ChangY(), c.moving) << c.x;
+    }
+}
+
+TEST(TDatas, ZeroOnAFreshRecordCastsNothing) {
+    TDatas datas;
+    datas.SetDate(0.0);
+    EXPECT_FALSE(datas.IsCast());
+    EXPECT_EQ(datas.UpG(), 0);
+    EXPECT_TRUE(datas.Result().empty());
+}
+
+TEST(TDatas, AssigningANewMomentCastsAnew) {
+    TDatas datas;
+    datas.SetDate(At(2019y / January / 6, 9, 29, 55));
+    datas.SetDate(At(2019y / January / 6, 9, 29, 55));
+    EXPECT_EQ(datas.UpG(), 8);
+    datas.SetDate(At(2019y / February / 5, 0, 30));
+    EXPECT_EQ(ToUtf8(datas.CnDate()), "己亥猪正月初一");
+    EXPECT_EQ(datas.UpG(), 6);
+}
+
+TEST(TDatas, OutsideTheTableCastsInRangeButKnowsIt) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Moment x : {At(1900y / June / 1, 10, 0), At(2051y / January / 1, 0, 0), -1.0, std::nan(""), inf, -inf,
+                           1e300, -1e300}) {
+        TDatas datas;
+        datas.SetDate(x);
+        EXPECT_FALSE(datas.InTable()) << x;
+        EXPECT_TRUE(datas.CnDate().empty()) << x;
+        EXPECT_TRUE(datas.UpG() >= 1 && datas.UpG() <= 8) << x;
+        EXPECT_TRUE(datas.DownG() >= 1 && datas.DownG() <= 8) << x;
+        EXPECT_TRUE(datas.ChangY() >= 1 && datas.ChangY() <= 6) << x;
+    }
+}
+
+TEST(TDatas, EveryDayAndDoubleHourCastsInRange) {
+    TDatas datas;
+    for (sys_days day = sys_days{1901y / January / 1}; day <= sys_days{2050y / December / 31}; day += days{1}) {
+        for (int hour = 0; hour < 24; hour += 2) {
+            datas.SetDate(At(year_month_day{day}, hour, 30));
+            ASSERT_TRUE(datas.InTable());
+            ASSERT_TRUE(datas.UpG() >= 1 && datas.UpG() <= 8);
+            ASSERT_TRUE(datas.DownG() >= 1 && datas.DownG() <= 8);
+            ASSERT_TRUE(datas.ChangY() >= 1 && datas.ChangY() <= 6);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tovrel

@@ -1,0 +1,80 @@
+#include "year_names.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "double_hour.hpp"
+#include "lunar_calendar.hpp"
+#include "tdatas.hpp"
+#include "utf16.hpp"
+
+namespace tovrel {
+namespace {
+
+using namespace std::chrono;
+
+struct YearCase {
+    year_month_day date;
+    std::u16string_view stem;
+    std::u16string_view animal;
+    int branch_no;
+};
+
+const YearCase kYearCases[] = {
+    {2019y / January / 1, u"戊", u"戌狗", 10},   {2019y / February / 5, u"己", u"亥猪", 11},
+    {2019y / February / 4, u"戊", u"戌狗", 10},  {2020y / January / 25, u"庚", u"子鼠", 0},
+    {2020y / January / 24, u"己", u"亥猪", 11},  {2034y / January / 1, u"癸", u"丑牛", 1},
+    {2034y / February / 19, u"甲", u"寅虎", 2},  {2019y / December / 30, u"己", u"亥猪", 11},
+    {1960y / March / 1, u"庚", u"子鼠", 0},      {1960y / January / 27, u"己", u"亥猪", 11},
+    {1964y / February / 13, u"甲", u"辰龙", 4},  {1964y / February / 12, u"癸", u"卯兔", 3},
+    // Outside the table the Gregorian year names itself.
+    {1900y / January / 15, u"庚", u"子鼠", 0},   {2051y / January / 15, u"辛", u"未羊", 7},
+};
+
+TEST(YearNames, KnownDates) {
+    for (const auto& c : kYearCases) {
+        const Moment x = MomentOf(c.date, hours{12});
+        EXPECT_EQ(ToUtf8(YearStem(x)), ToUtf8(c.stem)) << x;
+        EXPECT_EQ(ToUtf8(YearAnimal(x)), ToUtf8(c.animal)) << x;
+        EXPECT_EQ(YearBranchNo(x), c.branch_no) << x;
+    }
+}
+
+TEST(YearNames, NoNamesForAMomentWithNoDate) {
+    EXPECT_TRUE(YearStem(std::nan("")).empty());
+    EXPECT_TRUE(YearAnimal(1e300).empty());
+    EXPECT_EQ(YearBranchNo(-1e300), 0);
+}
+
+TEST(YearNames, TheNameChangesExactlyAtLunarNewYear) {
+    std::u16string_view previous = YearAnimal(MomentOf(1901y / January / 1, hours{12}));
+    int changes = 0;
+    for (sys_days day = sys_days{1901y / January / 2}; day <= sys_days{2050y / December / 31}; day += days{1}) {
+        const Moment x = MomentOf(year_month_day{day}, hours{12});
+        const std::u16string_view animal = YearAnimal(x);
+        ASSERT_EQ(animal != previous, LunarCode(x) == 101) << x;
+        changes += animal != previous ? 1 : 0;
+        previous = animal;
+    }
+    EXPECT_EQ(changes, 150);
+}
+
+TEST(DoubleHour, ClockHoursPairUp) {
+    const std::u16string_view branches[] = {u"子", u"丑", u"寅", u"卯", u"辰", u"巳",
+                                            u"午", u"未", u"申", u"酉", u"戌", u"亥"};
+    for (int hour = 0; hour < 24; ++hour) {
+        const int number = hour == 23 ? 1 : (hour + 1) / 2 + 1;
+        EXPECT_EQ(TDatas::HourNo(hour), number) << hour;
+        EXPECT_EQ(HourBranch(hour), branches[number - 1]) << hour;
+    }
+    EXPECT_EQ(TDatas::HourNo(0), 1);
+    EXPECT_EQ(TDatas::HourNo(23), 1);
+    EXPECT_EQ(TDatas::HourNo(22), 12);
+    EXPECT_EQ(TDatas::HourNo(1), 2);
+    EXPECT_EQ(TDatas::HourNo(-1), 1);  // out of range: taken modulo 24
+    EXPECT_EQ(TDatas::HourNo(24), 1);
+}
+
+}  // namespace
+}  // namespace tovrel
