@@ -1,5 +1,10 @@
 #!/usr/bin/env bash
-# Prints the report for the present moment.
+# Opens the Tovrel window; on a machine with no display, prints the same report
+# from tovrel-cli instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec build/default/src/app/tovrel
+fi
+echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): printing the report instead." >&2
 exec build/default/src/cli/tovrel-cli

@@ -1,0 +1,76 @@
+#include "uMain.hpp"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include <exception>
+
+#include "report.hpp"
+
+namespace {
+
+// Layout in pixels at 96 dpi; Qt scales it to the screen.
+constexpr QSize kClientSize{451, 288};
+constexpr QRect kMemoGeometry{24, 24, 401, 233};
+constexpr QRect kNoticeGeometry{48, 263, 120, 13};
+constexpr QRect kCreditGeometry{244, 263, 165, 13};
+constexpr int kFontPixels = 11;
+const QColor kTeal{0x00, 0x80, 0x80};
+
+QFont FormFont() {
+    QFont font(QStringLiteral("Tahoma"));  // fontconfig falls back to a CJK font for Chinese
+    font.setPixelSize(kFontPixels);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+TForm1::TForm1(Clock clock, std::locale locale, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Tovrel"));
+    setFont(FormFont());
+    resize(kClientSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    // The controls keep their places and sizes when the window is resized.
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setGeometry(kMemoGeometry);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Label2 = MakeLabel(this, QStringLiteral("纯属娱乐，请勿迷信！"), kNoticeGeometry, palette().color(QPalette::Highlight));
+    Label1 = MakeLabel(this, QStringLiteral("Tovrel — made for fun"), kCreditGeometry, kTeal);
+    Label1->hide();
+    Memo1->setFocus();
+
+    FormCreate(clock, locale);
+}
+
+void TForm1::FormCreate(const Clock& clock, const std::locale& locale) {
+    // An error shows its text in a message box; the window still opens with
+    // the lines added before it.
+    try {
+        for (const std::u16string& item : tovrel::ReportItems(clock(), locale)) {
+            for (const std::u16string& line : tovrel::ItemLines(item)) {
+                Memo1->appendPlainText(QString::fromStdU16String(line));
+            }
+        }
+    } catch (const std::exception& error) {
+        QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(error.what()));
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Tovrel's main window: the report for one moment in a text box, and a label
+// saying it is for entertainment only. It computes nothing itself.
+
+#include <QWidget>
+
+#include <functional>
+#include <locale>
+
+#include "moment.hpp"
+#include "system_services.hpp"
+
+class QLabel;
+class QPlainTextEdit;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    using Clock = std::function<tovrel::Moment()>;
+
+    // Reads `clock` once and writes the report for that moment, dated in `locale`.
+    explicit TForm1(Clock clock = tovrel::CurrentMoment, std::locale locale = tovrel::UserLocale(),
+                    QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* Label1 = nullptr;  // hidden credit line
+    QLabel* Label2 = nullptr;  // entertainment-only notice
+
+private:
+    void FormCreate(const Clock& clock, const std::locale& locale);
+};
