@@ -1,6 +1,8 @@
 # The two commands a new user needs: `make run` and `make test`. Each installs
 # what is missing (scripts/setup.sh), configures, builds, then runs.
-.PHONY: setup build run test clean
+.PHONY: setup build run test test-default test-asan fuzz fuzz-short lint bench clean
+
+FUZZ_SECONDS ?= 60
 
 setup:
 	@bash scripts/setup.sh
@@ -12,8 +14,26 @@ build: setup
 run: build
 	@bash scripts/run.sh
 
-test: build
+# The whole suite: the release build, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a short fuzzing run, and static analysis.
+test: test-default test-asan fuzz-short lint
+
+test-default: build
 	@ctest --preset default
+
+test-asan: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan
+
+fuzz: setup
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+fuzz-short: setup
+	@bash scripts/fuzz.sh 20
+
+lint: build
+	@bash scripts/lint.sh
 
 clean:
 	rm -rf build

@@ -37,7 +37,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const QC
 
 }  // namespace
 
-TForm1::TForm1(Clock clock, std::locale locale, QWidget* parent)
+TForm1::TForm1(const Clock& clock, const std::locale& locale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Tovrel"));

@@ -20,7 +20,7 @@ public:
     using Clock = std::function<tovrel::Moment()>;
 
     // Reads `clock` once and writes the report for that moment, dated in `locale`.
-    explicit TForm1(Clock clock = tovrel::CurrentMoment, std::locale locale = tovrel::UserLocale(),
+    explicit TForm1(const Clock& clock = tovrel::CurrentMoment, const std::locale& locale = tovrel::UserLocale(),
                     QWidget* parent = nullptr);
 
     QPlainTextEdit* Memo1 = nullptr;

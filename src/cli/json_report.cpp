@@ -1,9 +1,8 @@
 #include "json_report.hpp"
 
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "date_time_text.hpp"
 #include "double_hour.hpp"
 #include "tdatas.hpp"
 #include "utf16.hpp"
@@ -17,20 +16,6 @@ using nlohmann::ordered_json;
 std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
 
 std::string Utf8(char16_t c) { return ToUtf8(std::u16string_view{&c, 1}); }
-
-// "YYYY-MM-DDTHH:MM:SS", or empty for a moment with no date.
-std::string IsoLocalText(Moment x) {
-    const auto civil = SplitMoment(x);
-    if (!civil) return {};
-    const std::chrono::hh_mm_ss<std::chrono::seconds> time{
-        std::chrono::duration_cast<std::chrono::seconds>(civil->time_of_day)};
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(civil->date.year()),
-                  static_cast<unsigned>(civil->date.month()), static_cast<unsigned>(civil->date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return text.data();
-}
 
 ordered_json TrigramJson(std::uint8_t code, bool is_use) {
     return {{"role", Utf8(RoleName(is_use))},
@@ -58,7 +43,7 @@ ordered_json StageJson(std::u16string_view label, Hexagram hexagram, int moving_
 ordered_json JsonReport(Moment x) {
     TDatas datas;
     datas.SetDate(x);
-    ordered_json json = {{"moment", {{"local", IsoLocalText(x)}, {"days_since_1899_12_30", x}}},
+    ordered_json json = {{"moment", {{"local", IsoText(x, 'T')}, {"days_since_1899_12_30", x}}},
                          {"in_table", datas.InTable()}};
     if (!datas.InTable()) return json;
 

@@ -10,10 +10,12 @@ namespace {
 
 constexpr std::u16string_view kLineBreak = u"\r\n";
 
-std::vector<std::u16string> OutsideTableItems(Moment x, const std::locale& locale) {
-    const std::u16string clock = DateTimeText(x, locale);
+std::vector<std::u16string> OutsideTableItems(Moment x) {
+    // The ISO form, since a locale's two-digit year would pass 1899 off as 1999.
+    const std::string clock = IsoText(x);
     return {
-        u"时钟：" + (clock.empty() ? std::u16string{u"无效的日期"} : clock) + std::u16string{kLineBreak},
+        u"时钟：" + (clock.empty() ? std::u16string{u"无效的日期"} : std::u16string(clock.begin(), clock.end())) +
+            std::u16string{kLineBreak},
         u"本软件的农历表只包括1901年至2050年，无法为这个时刻起卦。" + std::u16string{kLineBreak},
         u"请校正系统时钟后再试。",
     };
@@ -24,7 +26,7 @@ std::vector<std::u16string> OutsideTableItems(Moment x, const std::locale& local
 std::vector<std::u16string> ReportItems(Moment x, const std::locale& locale) {
     TDatas datas;
     datas.SetDate(x);
-    if (!datas.InTable()) return OutsideTableItems(x, locale);
+    if (!datas.InTable()) return OutsideTableItems(x);
 
     std::u16string first = datas.CnDate();
     first.append(u" ").append(HourBranch(ClockHour(x))).append(u"时  ");

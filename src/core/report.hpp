@@ -15,8 +15,9 @@ inline constexpr std::u16string_view kReportNote = u"注：①无问不起卦，
 
 // The items in the order they are added. For a moment in 1901–2050: the date
 // line ("戊戌狗腊月初一 巳时  " and the locale's date and time, then CR LF),
-// the reading, and the note. For any other moment: the clock's date and time,
-// a statement that the calendar covers 1901–2050, and a hint to set the clock.
+// the reading, and the note. For any other moment: the clock's date and time
+// as "YYYY-MM-DD HH:MM:SS", a statement that the calendar covers 1901–2050, and
+// a hint to set the clock.
 std::vector<std::u16string> ReportItems(Moment x, const std::locale& locale);
 
 // The lines that adding `item` to a text box makes: one per CR LF-separated

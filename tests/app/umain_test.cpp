@@ -109,7 +109,7 @@ private slots:
         TForm1 form(FixedClock(x), std::locale::classic());
         const QStringList lines = MemoLines(form);
         QCOMPARE(lines, CoreLines(x));
-        QCOMPARE(lines.first(), QStringLiteral("时钟：03/01/51 08:00:00"));
+        QCOMPARE(lines.first(), QStringLiteral("时钟：2051-03-01 08:00:00"));
         QVERIFY(lines.join('\n').contains(QStringLiteral("1901年至2050年")));
     }
 

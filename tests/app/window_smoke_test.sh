@@ -9,7 +9,9 @@ if [ "${1:-}" = "--inside-xvfb" ]; then
   tovrel=$2
   shot=$3
   faketime_lib=$(find /usr/lib -name libfaketime.so.1 -path '*faketime*' | head -n 1)
-  LD_PRELOAD=$faketime_lib FAKETIME="@2019-01-06 09:29:55" "$tovrel" &
+  # A sanitizer build accepts the preloaded libfaketime ahead of its runtime.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    LD_PRELOAD=$faketime_lib FAKETIME="@2019-01-06 09:29:55" "$tovrel" &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tovrel$' | head -n 1)

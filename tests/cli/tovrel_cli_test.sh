@@ -14,33 +14,52 @@ LC_ALL=C "$cli" --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err" || fail "g
 cmp -s "$work/out" "$data/report_2019-01-06_C.txt" || { fail "golden report differs"; diff "$data/report_2019-01-06_C.txt" "$work/out"; }
 [ -s "$work/err" ] && fail "golden: stderr not empty"
 
+# Arguments separated by '|'.
 bad_inputs=(
-  "--bogus"
-  ""
-  "--at"
+  ""                                              # an empty argument
+  "--at|"                                         # an empty moment
+  "--at"                                          # --at with no value
   "--at="
-  "--at|2019-01-06"
+  "--bogus"
+  "--at|2019-01-06"                               # no time part
+  "--at|2019-01-06 09:29:60"                      # seconds equal to 60
+  "--at|2019-02-29 10:00"                         # 29 February in a common year
   "--at|2019-02-30 10:00"
   "--at|2019-01-06 25:00"
   "--at|2019-01-06 09:29:55 trailing"
-  "--at|1900-01-01 00:00"
+  "--at|1900-12-31 23:59"                         # the years 1900 and 2051
   "--at|2051-01-01 00:00"
-  "--at|2019-01-06 09:00|--at|2019-01-06 09:00"
+  "--at|-2019-01-06 10:00"                        # a negative year
+  "--at|99999999999999999999-01-06 10:00"         # a huge number
+  "--at|2019-01-06"$'\xff\xfe'"10:00"             # not UTF-8
+  $'\xc3\x28'
+  "--at|2019-01-06 09:00|--at|2019-01-06 09:00"   # options repeated
   "--json|--json"
+  "--json|--at"                                   # another order, still no value
+  "2019-01-06 09:00|--at"
 )
 for case in "${bad_inputs[@]}"; do
   IFS='|' read -r -a args <<<"$case"
-  [ -z "$case" ] && args=("")
+  [ "${#args[@]}" -eq 0 ] && args=("")
+  [[ "$case" == *"|" ]] && args+=("")
   "$cli" "${args[@]}" >"$work/out" 2>"$work/err"
   status=$?
-  [ "$status" -eq 2 ] || fail "'$case': exit $status, not 2"
-  [ -s "$work/out" ] && fail "'$case': wrote to stdout"
-  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "'$case': stderr is not one line"
+  shown=$(printf '%q' "$case")
+  [ "$status" -eq 2 ] || fail "$shown: exit $status, not 2"
+  [ -s "$work/out" ] && fail "$shown: wrote to stdout"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$shown: stderr is not one line"
+  iconv -f UTF-8 -t UTF-8 "$work/err" >/dev/null 2>&1 || fail "$shown: stderr is not UTF-8"
 done
 
+# Options in either order give the same output.
+a=$("$cli" --json --at "2019-01-06 09:29:55")
+b=$("$cli" --at="2019-01-06T09:29:55" --json)
+[ "$a" = "$b" ] || fail "--json and --at depend on their order"
+grep -q '"name": "地水师"' <<<"$a" || fail "--json has no hexagram name"
+
 "$cli" --help | grep -q -- '--at' || fail "--help does not describe --at"
+"$cli" --help | grep -q 'daylight saving' || fail "--help does not say how daylight saving is handled"
 "$cli" --version | grep -q '^tovrel-cli [0-9]' || fail "--version"
-"$cli" --json --at "2019-01-06 09:29:55" | grep -q '"name": "地水师"' || fail "--json"
 
 echo "tovrel-cli: $((failures == 0 ? 1 : 0)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -69,8 +69,8 @@ TEST(Report, FirstLineNamesTheDoubleHourOfTheClockHour) {
 
 TEST(Report, OutsideTheTableSaysSoWithTheClock) {
     const std::pair<Moment, std::string> cases[] = {
-        {MomentOf(1900y / June / 1, hours{10}), "时钟：06/01/00 10:00:00"},
-        {MomentOf(2051y / January / 1, hours{0}), "时钟：01/01/51"},
+        {MomentOf(1900y / June / 1, hours{10}), "时钟：1900-06-01 10:00:00"},
+        {MomentOf(2051y / January / 1, hours{0}), "时钟：2051-01-01 00:00:00"},
         {std::nan(""), "时钟：无效的日期"},
         {1e300, "时钟：无效的日期"},
     };

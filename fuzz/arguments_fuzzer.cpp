@@ -1,0 +1,31 @@
+// tovrel-cli's command line: bytes split at NUL into arguments, parsed, and a
+// good moment rendered as JSON. Parsing must reject or accept cleanly, and an
+// accepted moment must lie in 1901–2050.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "arguments.hpp"
+#include "json_report.hpp"
+#include "lunar_calendar.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string_view> args;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = input.find('\0', start);
+        args.push_back(input.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+
+    const auto parsed = tovrel::cli::ParseArguments(args);
+    if (parsed.error.empty() == false && parsed.error.find('\n') != std::string::npos) std::abort();
+    if (!parsed.error.empty() || !parsed.options.at) return 0;
+    if (tovrel::LunarCode(*parsed.options.at) == 0) std::abort();
+    const std::string json = tovrel::cli::JsonReport(*parsed.options.at).dump();
+    if (json.find("\"in_table\":true") == std::string::npos) std::abort();
+    return 0;
+}

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Static analysis of the project's own code: clang-tidy (.clang-tidy) and cppcheck.
+# Needs the compile database of the default build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/default
+[ -f "$build/compile_commands.json" ] || { echo "lint: configure the default preset first" >&2; exit 1; }
+
+mapfile -t sources < <(git ls-files 'src/*.cpp')
+echo "lint: clang-tidy on ${#sources[@]} files"
+printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null
+
+echo "lint: cppcheck"
+cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --inline-suppr \
+  --enable=warning,performance,portability --suppress=missingIncludeSystem \
+  -I src/core -I src/cli -I src/app "${sources[@]}"
+echo "lint: clean"

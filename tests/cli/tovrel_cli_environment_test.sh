@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# tovrel-cli under the environments a user may have: locales, time zones with
+# daylight saving, a clock set by libfaketime (also outside 1901–2050), and
+# strace watching that it writes no file and opens no socket.
+set -u
+cli=$1
+failures=0
+checks=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+faketime_lib=$(find /usr/lib -name libfaketime.so.1 -path '*faketime*' | head -n 1)
+
+check() { checks=$((checks + 1)); "$@" || { echo "FAIL: ${FUNCNAME[1]:-}: $*"; failures=$((failures + 1)); }; }
+first_line() { head -n 1 "$1"; }
+is_clean_utf8() { iconv -f UTF-8 -t UTF-8 "$1" >/dev/null 2>&1 && ! grep -q $'\xef\xbf\xbd' "$1"; }
+# tovrel-cli run with its clock at "$1" (local time of TZ); the rest are arguments.
+at_clock() {
+  local moment=$1
+  shift
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    LD_PRELOAD=$faketime_lib FAKETIME="@$moment" FAKETIME_NO_CACHE=1 "$cli" "$@"
+}
+
+locales() {
+  local cases=(
+    "C|戊戌狗腊月初一 巳时  01/06/19 09:29:55"
+    "en_US.UTF-8|戊戌狗腊月初一 巳时  01/06/2019 09:29:55 AM"
+    "zh_CN.UTF-8|戊戌狗腊月初一 巳时  2019年01月06日 09时29分55秒"
+    "xx_XX.UTF-8|戊戌狗腊月初一 巳时  01/06/19 09:29:55"   # not installed: the C locale's form
+  )
+  local case locale expected
+  for case in "${cases[@]}"; do
+    IFS='|' read -r locale expected <<<"$case"
+    LC_ALL=$locale LANG=$locale "$cli" --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err"
+    check test $? -eq 0
+    check test "$(first_line "$work/out")" = "$expected"
+    check test ! -s "$work/err"
+    check is_clean_utf8 "$work/out"
+    check test "$(wc -l <"$work/out")" -eq 16
+  done
+}
+
+daylight_saving() {
+  # The hour New York's clocks skip in spring is refused; the hour they repeat in autumn is cast.
+  TZ=America/New_York "$cli" --at "2019-03-10 02:30" >"$work/out" 2>"$work/err"
+  check test $? -eq 2
+  check grep -q 'does not exist in the local time zone' "$work/err"
+  check test ! -s "$work/out"
+  TZ=America/New_York "$cli" --at "2019-11-03 01:30" >"$work/out" 2>&1
+  check test $? -eq 0
+  local tz
+  for tz in Asia/Shanghai UTC; do
+    TZ=$tz "$cli" --at "2019-03-10 02:30" >/dev/null 2>&1
+    check test $? -eq 0
+  done
+}
+
+clock_matches_at() {
+  # The clock read through libfaketime gives the same bytes as --at for that moment.
+  local cases=(
+    "UTC|2019-01-06 09:29:55"
+    "Asia/Shanghai|2019-02-04 23:10:00"         # Lunar New Year's Eve, in 子 of the same day
+    "Asia/Shanghai|2019-02-05 00:00:00"         # Lunar New Year's Day at midnight: no time shown
+    "Asia/Shanghai|2020-05-23 13:05:00"         # the first day of a leap month
+    "America/New_York|2019-03-10 03:30:00"      # just after the spring change
+    "America/New_York|2019-11-03 01:30:00"      # inside the repeated autumn hour
+    "America/New_York|2019-11-03 12:00:00"
+  )
+  local case tz moment
+  for case in "${cases[@]}"; do
+    IFS='|' read -r tz moment <<<"$case"
+    TZ=$tz LC_ALL=C at_clock "$moment" >"$work/clock" 2>&1
+    TZ=$tz LC_ALL=C "$cli" --at "$moment" >"$work/at" 2>&1
+    check cmp -s "$work/clock" "$work/at"
+    TZ=$tz LC_ALL=C at_clock "$moment" --json >"$work/clock" 2>&1
+    TZ=$tz LC_ALL=C "$cli" --json --at "$moment" >"$work/at" 2>&1
+    check cmp -s "$work/clock" "$work/at"
+  done
+  TZ=UTC LC_ALL=C at_clock "2019-02-05 00:00:00" | head -n 1 >"$work/out"
+  check test "$(cat "$work/out")" = "己亥猪正月初一 子时  02/05/19"
+}
+
+wrong_clock() {
+  local moment
+  for moment in "1899-06-01 10:00:00" "1900-12-31 23:59:00" "2051-01-01 00:00:00" "2200-07-01 12:00:00"; do
+    TZ=UTC LC_ALL=C at_clock "$moment" >"$work/out" 2>"$work/err"
+    check test $? -eq 0
+    check grep -q '1901年至2050年' "$work/out"
+    check grep -q "^时钟：" "$work/out"
+    check is_clean_utf8 "$work/out"
+    check test ! -s "$work/err"
+    TZ=UTC at_clock "$moment" --json >"$work/out"
+    check grep -q '"in_table": false' "$work/out"
+  done
+}
+
+nothing_written_nothing_sent() {
+  local args
+  for args in "" "--json" "--at|2019-01-06 09:29:55" "--at|1900-01-01 00:00"; do
+    local argv=()
+    [ -n "$args" ] && IFS='|' read -r -a argv <<<"$args"
+    strace -f -qq -e trace=open,openat,openat2,creat,socket -o "$work/trace" "$cli" "${argv[@]}" >/dev/null 2>&1
+    check test -s "$work/trace"
+    check bash -c "! grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\\(|socket\\(' '$work/trace'"
+  done
+}
+
+locales
+daylight_saving
+clock_matches_at
+wrong_clock
+if command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; then
+  nothing_written_nothing_sent
+else
+  echo "FAIL: strace cannot trace here"
+  failures=$((failures + 1))
+fi
+
+echo "tovrel-cli environments: $((checks - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
