@@ -14,7 +14,8 @@ if [ "${1:-}" = "--inside-xvfb" ]; then
     LD_PRELOAD=$faketime_lib FAKETIME="@2019-01-06 09:29:55" "$tovrel" &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tovrel$' | head -n 1)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tovrel$' || true)
+  window=${window%%$'\n'*}  # the first, when several match
   [ -n "$window" ] || { echo "FAIL: no Tovrel window"; exit 1; }
   sleep 0.5  # let the first paint land
   import -window "$window" "$shot"
@@ -24,7 +25,7 @@ fi
 
 shot=$(mktemp --suffix=.png)
 trap 'rm -f "$shot"' EXIT
-xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash "$0" --inside-xvfb "$tovrel" "$shot"
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -noreset" bash "$0" --inside-xvfb "$tovrel" "$shot"
 size=$(identify -format '%wx%h' "$shot")
 deviation=$(convert "$shot" -colorspace Gray -format '%[fx:standard_deviation]' info:)
 echo "screenshot ${size}, grey standard deviation ${deviation}"

@@ -1,0 +1,168 @@
+// The calendar against ICU's Chinese calendar over every day of 1901–2050, and
+// the full report for one moment. Prints the ratios at the end, and the days
+// on which ICU's lunar date differs from ours.
+
+#include <benchmark/benchmark.h>
+#include <unicode/calendar.h>
+#include <unicode/timezone.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "double_hour.hpp"
+#include "hexagram.hpp"
+#include "lunar_calendar.hpp"
+#include "report.hpp"
+#include "tdatas.hpp"
+#include "year_names.hpp"
+
+namespace {
+
+using namespace std::chrono;
+
+const sys_days kFirstDay = sys_days{1901y / January / 1};
+const sys_days kLastDay = sys_days{2050y / December / 31};
+const tovrel::Moment kExample = tovrel::MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
+
+std::vector<sys_days> EveryDay() {
+    std::vector<sys_days> days;
+    for (sys_days day = kFirstDay; day <= kLastDay; day += std::chrono::days{1}) days.push_back(day);
+    return days;
+}
+
+// ICU's Chinese calendar in UTC, so that noon UTC of a day falls on that civil day.
+std::unique_ptr<icu::Calendar> IcuCalendar() {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(
+        icu::Calendar::createInstance(icu::TimeZone::createTimeZone("UTC"), icu::Locale("root@calendar=chinese"), status));
+    if (U_FAILURE(status)) {
+        std::fprintf(stderr, "ICU: %s\n", u_errorName(status));
+        std::exit(1);
+    }
+    return calendar;
+}
+
+// ICU's lunar code for a civil day: ±(month × 100 + day), negative for a leap month.
+int IcuLunarCode(icu::Calendar& calendar, sys_days day) {
+    UErrorCode status = U_ZERO_ERROR;
+    calendar.setTime(static_cast<UDate>((day.time_since_epoch().count() * 86400LL + 43200LL) * 1000LL), status);
+    const int month = calendar.get(UCAL_MONTH, status) + 1;
+    const int date = calendar.get(UCAL_DATE, status);
+    const bool leap = calendar.get(UCAL_IS_LEAP_MONTH, status) != 0;
+    return U_SUCCESS(status) ? (leap ? -1 : 1) * (month * 100 + date) : 0;
+}
+
+std::string DateText(sys_days day) {
+    const year_month_day date{day};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+// Counts the days whose lunar date ICU gives differently, printing the first
+// day of each run of such days.
+void ReportIcuDifferences() {
+    auto calendar = IcuCalendar();
+    int differing = 0;
+    bool in_run = false;
+    std::printf("Days where ICU's Chinese calendar differs from ours (first day of each run):\n");
+    for (const sys_days day : EveryDay()) {
+        const int ours = tovrel::LunarCodeOfDate(year_month_day{day});
+        const int icu = IcuLunarCode(*calendar, day);
+        const bool differs = ours != icu;
+        if (differs && !in_run) std::printf("  %s  ours %d, ICU %d\n", DateText(day).c_str(), ours, icu);
+        differing += differs ? 1 : 0;
+        in_run = differs;
+    }
+    std::printf("SUMMARY icu_differing_days %d\n\n", differing);
+}
+
+void BM_LunarCode(benchmark::State& state) {
+    std::vector<tovrel::Moment> moments;
+    for (const sys_days day : EveryDay()) moments.push_back(tovrel::MomentOf(year_month_day{day}, hours{12}));
+    for (auto _ : state) {
+        for (const tovrel::Moment x : moments) benchmark::DoNotOptimize(tovrel::LunarCode(x));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(moments.size()));
+}
+BENCHMARK(BM_LunarCode)->Unit(benchmark::kMillisecond);
+
+void BM_IcuChineseCalendar(benchmark::State& state) {
+    auto calendar = IcuCalendar();
+    const auto days = EveryDay();
+    for (auto _ : state) {
+        for (const sys_days day : days) benchmark::DoNotOptimize(IcuLunarCode(*calendar, day));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
+}
+BENCHMARK(BM_IcuChineseCalendar)->Unit(benchmark::kMillisecond);
+
+// The cast and the verdicts as numbers, without any text.
+void BM_CastArithmetic(benchmark::State& state) {
+    for (auto _ : state) {
+        const tovrel::Moment x = kExample;
+        const int s = tovrel::YearBranchNo(x) + 1 + tovrel::LunarMonth(x) + tovrel::LunarDay(x);
+        const int t = s + tovrel::TDatas::HourNo(tovrel::ClockHour(x));
+        const int moving = t % 6 == 0 ? 6 : t % 6;
+        const auto stages = tovrel::DeriveGua(
+            {tovrel::TrigramCode(s % 8 == 0 ? 8 : s % 8), tovrel::TrigramCode(t % 8 == 0 ? 8 : t % 8)}, moving);
+        benchmark::DoNotOptimize(tovrel::HexagramVerdict(stages.primary, moving));
+        benchmark::DoNotOptimize(tovrel::HexagramVerdict(stages.mutual, moving));
+        benchmark::DoNotOptimize(tovrel::HexagramVerdict(stages.changed, moving));
+    }
+}
+BENCHMARK(BM_CastArithmetic);
+
+// Assigning Date, Result, and the report's lines, as the window does.
+void BM_FullReport(benchmark::State& state) {
+    const std::locale locale = std::locale::classic();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tovrel::ReportLines(tovrel::ReportItems(kExample, locale)));
+    }
+}
+BENCHMARK(BM_FullReport);
+
+// Keeps each benchmark's time per iteration and items per second.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            const std::string name = run.benchmark_name();
+            ns_per_iteration[name] = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
+            const auto rate = run.counters.find("items_per_second");
+            if (rate != run.counters.end()) items_per_second[name] = rate->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> ns_per_iteration;
+    std::map<std::string, double> items_per_second;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    ReportIcuDifferences();
+
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double ours = reporter.items_per_second["BM_LunarCode"];
+    const double icu = reporter.items_per_second["BM_IcuChineseCalendar"];
+    const double arithmetic = reporter.ns_per_iteration["BM_CastArithmetic"];
+    const double full = reporter.ns_per_iteration["BM_FullReport"];
+    if (icu > 0) std::printf("SUMMARY calendar_days_per_second_ratio_ours_over_icu %.1f\n", ours / icu);
+    if (full > 0) {
+        std::printf("SUMMARY full_report_ns %.0f\n", full);
+        std::printf("SUMMARY full_report_text_share_percent %.0f\n", 100.0 * (full - arithmetic) / full);
+    }
+    return 0;
+}

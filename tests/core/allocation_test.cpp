@@ -1,0 +1,48 @@
+// The calendar and the casting arithmetic allocate nothing: counted by
+// replacing the global operator new in this test program.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "double_hour.hpp"
+#include "hexagram.hpp"
+#include "lunar_calendar.hpp"
+#include "year_names.hpp"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc{};
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace tovrel {
+namespace {
+
+using namespace std::chrono;
+
+TEST(Allocation, CalendarAndCastArithmeticAllocateNothing) {
+    const long before = g_allocations.load();
+    long checksum = 0;
+    for (sys_days day = sys_days{1901y / January / 1}; day <= sys_days{2050y / December / 31}; day += days{1}) {
+        const Moment x = MomentOf(year_month_day{day}, hours{13});
+        const int s = YearBranchNo(x) + 1 + LunarMonth(x) + LunarDay(x) + DoubleHourIndex(13) + 1;
+        const HexagramStages stages = DeriveGua({TrigramCode(s % 8 + 1), TrigramCode((s + 3) % 8 + 1)}, s % 6 + 1);
+        checksum += LunarCode(x) + static_cast<int>(HexagramVerdict(stages.changed, s % 6 + 1)) +
+                    static_cast<long>(YearStem(x).size() + YearAnimal(x).size() + LunarDayName(x).size() +
+                                      HourBranch(13).size());
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_NE(checksum, 0);
+}
+
+}  // namespace
+}  // namespace tovrel
