@@ -35,5 +35,9 @@ fuzz-short: setup
 lint: build
 	@bash scripts/lint.sh
 
+# Benchmarks against ICU, a minimal Qt program and a C++ hello; prints a summary table.
+bench: setup
+	@bash bench/run
+
 clean:
 	rm -rf build

@@ -100,7 +100,7 @@ void BM_IcuChineseCalendar(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
 }
-BENCHMARK(BM_IcuChineseCalendar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IcuChineseCalendar)->Unit(benchmark::kMillisecond)->MinTime(4.0);  // past ICU's cold caches
 
 // The cast and the verdicts as numbers, without any text.
 void BM_CastArithmetic(benchmark::State& state) {
@@ -130,10 +130,12 @@ BENCHMARK(BM_FullReport);
 // Keeps each benchmark's time per iteration and items per second.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    SummaryReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.benchmark_name();
+            const std::string name = run.run_name.function_name;
             ns_per_iteration[name] = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
             const auto rate = run.counters.find("items_per_second");
             if (rate != run.counters.end()) items_per_second[name] = rate->second.value;
@@ -159,7 +161,7 @@ int main(int argc, char** argv) {
     const double icu = reporter.items_per_second["BM_IcuChineseCalendar"];
     const double arithmetic = reporter.ns_per_iteration["BM_CastArithmetic"];
     const double full = reporter.ns_per_iteration["BM_FullReport"];
-    if (icu > 0) std::printf("SUMMARY calendar_days_per_second_ratio_ours_over_icu %.1f\n", ours / icu);
+    if (icu > 0) std::printf("SUMMARY calendar_days_per_second ours %.3g icu %.3g ratio %.0f\n", ours, icu, ours / icu);
     if (full > 0) {
         std::printf("SUMMARY full_report_ns %.0f\n", full);
         std::printf("SUMMARY full_report_text_share_percent %.0f\n", 100.0 * (full - arithmetic) / full);

@@ -56,7 +56,6 @@ TForm1::TForm1(const Clock& clock, const std::locale& locale, QWidget* parent)
     Label2 = MakeLabel(this, QStringLiteral("纯属娱乐，请勿迷信！"), kNoticeGeometry, palette().color(QPalette::Highlight));
     Label1 = MakeLabel(this, QStringLiteral("Tovrel — made for fun"), kCreditGeometry, kTeal);
     Label1->hide();
-    Memo1->setFocus();
 
     FormCreate(clock, locale);
 }
