@@ -8,15 +8,15 @@ namespace tovrel {
 Moment CurrentMoment() {
     using namespace std::chrono;
     const auto now = system_clock::now();
-    const std::time_t seconds_now = system_clock::to_time_t(now);
+    const auto whole_seconds = floor<seconds>(now);  // before 1970 too
+    const std::time_t seconds_now = system_clock::to_time_t(whole_seconds);
     std::tm local{};
     localtime_r(&seconds_now, &local);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()) % 1000;
     const year_month_day date{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
                               day{static_cast<unsigned>(local.tm_mday)}};
     const auto time_of_day = hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec} +
-                             (ms < milliseconds{0} ? ms + seconds{1} : ms);
-    return MomentOf(date, duration_cast<milliseconds>(time_of_day));
+                             duration_cast<milliseconds>(now - whole_seconds);
+    return MomentOf(date, time_of_day);
 }
 
 std::locale UserLocale() {

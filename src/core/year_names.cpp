@@ -39,7 +39,7 @@ std::u16string_view YearStem(Moment x) {
 
 std::u16string_view YearAnimal(Moment x) {
     const auto year = NamedYear(x);
-    return year ? kYearAnimals[static_cast<std::size_t>(YearBranchNo(x))] : std::u16string_view{};
+    return year ? kYearAnimals[static_cast<std::size_t>(FloorMod(*year - kRatYear, 12))] : std::u16string_view{};
 }
 
 int YearBranchNo(Moment x) {
