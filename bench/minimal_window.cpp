@@ -1,9 +1,14 @@
-// A minimal Qt Widgets program with the same three controls as Tovrel's window
-// and a report-sized Chinese text: the peer for start-up time and memory.
+// A minimal Qt Widgets program with the same three controls as Tovrel's window,
+// showing the lines of a text file (a saved report): the peer for start-up
+// time and memory, which computes nothing.
+// Usage: minimal_window REPORT_FILE
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+
+#include <fstream>
+#include <string>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -13,7 +18,8 @@ int main(int argc, char** argv) {
     window.move(QGuiApplication::primaryScreen()->availableGeometry().center() - window.rect().center());
     auto* text = new QPlainTextEdit(&window);
     text->setGeometry(24, 24, 401, 233);
-    for (int i = 0; i < 16; ++i) text->appendPlainText(QStringLiteral("一二三四五六七八九十甲乙丙丁戊己庚辛"));
+    std::ifstream report(argc > 1 ? argv[1] : "");
+    for (std::string line; std::getline(report, line);) text->appendPlainText(QString::fromStdString(line));
     (new QLabel(QStringLiteral("纯属娱乐，请勿迷信！"), &window))->setGeometry(48, 263, 120, 13);
     (new QLabel(QStringLiteral("credit"), &window))->hide();
     window.show();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkgconf
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins libxcb1-dev
   libgtest-dev libbenchmark-dev nlohmann-json3-dev libicu-dev
   fonts-wqy-microhei
   xvfb xauth xdotool imagemagick libfaketime time strace locales
