@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libxcb1-dev
   libgtest-dev libbenchmark-dev nlohmann-json3-dev libicu-dev
   fonts-wqy-microhei
-  xvfb xauth xdotool imagemagick libfaketime time strace locales
+  xvfb xauth xdotool imagemagick libfaketime time strace locales tzdata
   clang libclang-rt-dev clang-tidy cppcheck
 )
 
