@@ -13,12 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "double_hour.hpp"
 #include "hexagram.hpp"
 #include "lunar_calendar.hpp"
 #include "report.hpp"
 #include "tdatas.hpp"
-#include "year_names.hpp"
 
 namespace {
 
@@ -105,15 +103,12 @@ BENCHMARK(BM_IcuChineseCalendar)->Unit(benchmark::kMillisecond)->MinTime(4.0);  
 // The cast and the verdicts as numbers, without any text.
 void BM_CastArithmetic(benchmark::State& state) {
     for (auto _ : state) {
-        const tovrel::Moment x = kExample;
-        const int s = tovrel::YearBranchNo(x) + 1 + tovrel::LunarMonth(x) + tovrel::LunarDay(x);
-        const int t = s + tovrel::TDatas::HourNo(tovrel::ClockHour(x));
-        const int moving = t % 6 == 0 ? 6 : t % 6;
+        const tovrel::CastNumbers cast = tovrel::CastOf(kExample);
         const auto stages = tovrel::DeriveGua(
-            {tovrel::TrigramCode(s % 8 == 0 ? 8 : s % 8), tovrel::TrigramCode(t % 8 == 0 ? 8 : t % 8)}, moving);
-        benchmark::DoNotOptimize(tovrel::HexagramVerdict(stages.primary, moving));
-        benchmark::DoNotOptimize(tovrel::HexagramVerdict(stages.mutual, moving));
-        benchmark::DoNotOptimize(tovrel::HexagramVerdict(stages.changed, moving));
+            {tovrel::TrigramCode(cast.upper), tovrel::TrigramCode(cast.lower)}, cast.moving_line);
+        for (const tovrel::Hexagram h : stages.InOrder()) {
+            benchmark::DoNotOptimize(tovrel::HexagramVerdict(h, cast.moving_line));
+        }
     }
 }
 BENCHMARK(BM_CastArithmetic);

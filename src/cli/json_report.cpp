@@ -1,5 +1,6 @@
 #include "json_report.hpp"
 
+#include <array>
 #include <string>
 
 #include "date_time_text.hpp"
@@ -53,10 +54,11 @@ ordered_json JsonReport(Moment x) {
     json["upper_trigram"] = datas.UpG();
     json["lower_trigram"] = datas.DownG();
     json["moving_line"] = datas.ChangY();
-    const HexagramStages stages = datas.Hexagrams();
-    json["stages"] = {StageJson(kStageNames[0], stages.primary, datas.ChangY()),
-                      StageJson(kStageNames[1], stages.mutual, datas.ChangY()),
-                      StageJson(kStageNames[2], stages.changed, datas.ChangY())};
+    const std::array<Hexagram, 3> in_order = datas.Hexagrams().InOrder();
+    json["stages"] = ordered_json::array();
+    for (std::size_t i = 0; i < in_order.size(); ++i) {
+        json["stages"].push_back(StageJson(kStageNames[i], in_order[i], datas.ChangY()));
+    }
     return json;
 }
 

@@ -33,6 +33,9 @@ struct HexagramStages {
     Hexagram primary;
     Hexagram mutual;   // lines 2–5 of the primary: lower from 2–4, upper from 3–5
     Hexagram changed;  // the primary with the moving line turned over
+
+    // The three in the order a reading tells them: beginning, course, outcome.
+    constexpr std::array<Hexagram, 3> InOrder() const { return {primary, mutual, changed}; }
 };
 
 // The three hexagrams for a primary hexagram and a moving line 1–6.

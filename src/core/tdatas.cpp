@@ -21,6 +21,17 @@ constexpr int ReduceInto(int n, int m) {
 
 int TDatas::HourNo(int hour) { return DoubleHourIndex(hour) + 1; }
 
+CastNumbers CastOf(Moment x) {
+    // Year 1–12 (子 = 1), lunar month 1–12 and lunar day 1–30.
+    int s = (YearBranchNo(x) + 1) + LunarMonth(x) + LunarDay(x);
+    CastNumbers cast;
+    cast.upper = ReduceInto(s, 8);
+    s += TDatas::HourNo(ClockHour(x));
+    cast.lower = ReduceInto(s, 8);
+    cast.moving_line = ReduceInto(s, 6);
+    return cast;
+}
+
 void TDatas::SetDate(Moment x) {
     if (x == FDate) return;
     FDate = x;
@@ -29,13 +40,10 @@ void TDatas::SetDate(Moment x) {
     if (FInTable) {
         FDatestr.append(YearStem(x)).append(YearAnimal(x)).append(LunarMonthDayName(x));
     }
-    // Year 1–12 (子 = 1), lunar month 1–12 and lunar day 1–30; outside the
-    // table the month and day are 0, which keeps every number in range.
-    int s = (YearBranchNo(x) + 1) + LunarMonth(x) + LunarDay(x);
-    FUPG = ReduceInto(s, 8);
-    s += HourNo(ClockHour(x));
-    FDownG = ReduceInto(s, 8);
-    FChangY = ReduceInto(s, 6);
+    const CastNumbers cast = CastOf(x);
+    FUPG = cast.upper;
+    FDownG = cast.lower;
+    FChangY = cast.moving_line;
 }
 
 HexagramStages TDatas::Hexagrams() const {
@@ -45,8 +53,7 @@ HexagramStages TDatas::Hexagrams() const {
 
 std::u16string TDatas::Result() const {
     if (!IsCast()) return {};
-    const HexagramStages stages = Hexagrams();
-    const std::array<Hexagram, 3> in_order = {stages.primary, stages.mutual, stages.changed};
+    const std::array<Hexagram, 3> in_order = Hexagrams().InOrder();
     constexpr std::u16string_view kIndent = u"            ";  // twelve spaces
     std::u16string text;
     for (std::size_t i = 0; i < in_order.size(); ++i) {

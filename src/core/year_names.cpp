@@ -21,6 +21,9 @@ constexpr int kJiaYear = 1974;  // a 甲 year
 // a mod n, taken 0 – n−1 for every a.
 constexpr int FloorMod(int a, int n) { return ((a % n) + n) % n; }
 
+// The branch 0–11 (子 = 0) of a year.
+constexpr int BranchIndex(int year) { return FloorMod(year - kRatYear, 12); }
+
 }  // namespace
 
 std::optional<int> NamedYear(Moment x) {
@@ -39,12 +42,12 @@ std::u16string_view YearStem(Moment x) {
 
 std::u16string_view YearAnimal(Moment x) {
     const auto year = NamedYear(x);
-    return year ? kYearAnimals[static_cast<std::size_t>(FloorMod(*year - kRatYear, 12))] : std::u16string_view{};
+    return year ? kYearAnimals[static_cast<std::size_t>(BranchIndex(*year))] : std::u16string_view{};
 }
 
 int YearBranchNo(Moment x) {
     const auto year = NamedYear(x);
-    return year ? FloorMod(*year - kRatYear, 12) : 0;
+    return year ? BranchIndex(*year) : 0;
 }
 
 }  // namespace tovrel

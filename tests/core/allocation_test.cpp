@@ -10,6 +10,7 @@
 #include "double_hour.hpp"
 #include "hexagram.hpp"
 #include "lunar_calendar.hpp"
+#include "tdatas.hpp"
 #include "year_names.hpp"
 
 namespace {
@@ -34,9 +35,9 @@ TEST(Allocation, CalendarAndCastArithmeticAllocateNothing) {
     long checksum = 0;
     for (sys_days day = sys_days{1901y / January / 1}; day <= sys_days{2050y / December / 31}; day += days{1}) {
         const Moment x = MomentOf(year_month_day{day}, hours{13});
-        const int s = YearBranchNo(x) + 1 + LunarMonth(x) + LunarDay(x) + DoubleHourIndex(13) + 1;
-        const HexagramStages stages = DeriveGua({TrigramCode(s % 8 + 1), TrigramCode((s + 3) % 8 + 1)}, s % 6 + 1);
-        checksum += LunarCode(x) + static_cast<int>(HexagramVerdict(stages.changed, s % 6 + 1)) +
+        const CastNumbers cast = CastOf(x);
+        const HexagramStages stages = DeriveGua({TrigramCode(cast.upper), TrigramCode(cast.lower)}, cast.moving_line);
+        checksum += LunarCode(x) + static_cast<int>(HexagramVerdict(stages.changed, cast.moving_line)) +
                     static_cast<long>(YearStem(x).size() + YearAnimal(x).size() + LunarDayName(x).size() +
                                       HourBranch(13).size());
     }
