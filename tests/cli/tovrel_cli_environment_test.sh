@@ -13,12 +13,13 @@ faketime_lib=$(find /usr/lib -name libfaketime.so.1 -path '*faketime*' | head -n
 check() { checks=$((checks + 1)); "$@" || { echo "FAIL: ${FUNCNAME[1]:-}: $*"; failures=$((failures + 1)); }; }
 first_line() { head -n 1 "$1"; }
 is_clean_utf8() { iconv -f UTF-8 -t UTF-8 "$1" >/dev/null 2>&1 && ! grep -q $'\xef\xbf\xbd' "$1"; }
-# tovrel-cli run with its clock at "$1" (local time of TZ); the rest are arguments.
+# tovrel-cli run with its clock stopped at "$1" (local time of TZ); the rest are
+# arguments. The clock stands still, so a slow start cannot move the moment read.
 at_clock() {
   local moment=$1
   shift
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    LD_PRELOAD=$faketime_lib FAKETIME="@$moment" FAKETIME_NO_CACHE=1 "$cli" "$@"
+    LD_PRELOAD=$faketime_lib FAKETIME="$moment" FAKETIME_NO_CACHE=1 "$cli" "$@"
 }
 
 locales() {
@@ -69,15 +70,21 @@ clock_matches_at() {
   local case tz moment
   for case in "${cases[@]}"; do
     IFS='|' read -r tz moment <<<"$case"
-    TZ=$tz LC_ALL=C at_clock "$moment" >"$work/clock" 2>&1
-    TZ=$tz LC_ALL=C "$cli" --at "$moment" >"$work/at" 2>&1
-    check cmp -s "$work/clock" "$work/at"
-    TZ=$tz LC_ALL=C at_clock "$moment" --json >"$work/clock" 2>&1
-    TZ=$tz LC_ALL=C "$cli" --json --at "$moment" >"$work/at" 2>&1
-    check cmp -s "$work/clock" "$work/at"
+    TZ=$tz LC_ALL=C at_clock "$moment" >"$work/clock"
+    check test $? -eq 0
+    TZ=$tz LC_ALL=C "$cli" --at "$moment" >"$work/at"
+    check test $? -eq 0
+    check cmp "$work/clock" "$work/at"
+    TZ=$tz LC_ALL=C at_clock "$moment" --json >"$work/clock"
+    check test $? -eq 0
+    TZ=$tz LC_ALL=C "$cli" --json --at "$moment" >"$work/at"
+    check test $? -eq 0
+    check cmp "$work/clock" "$work/at"
   done
-  TZ=UTC LC_ALL=C at_clock "2019-02-05 00:00:00" | head -n 1 >"$work/out"
-  check test "$(cat "$work/out")" = "己亥猪正月初一 子时  02/05/19"
+  # At exactly midnight the date text has no time.
+  TZ=UTC LC_ALL=C at_clock "2019-02-05 00:00:00" >"$work/out"
+  check test $? -eq 0
+  check test "$(first_line "$work/out")" = "己亥猪正月初一 子时  02/05/19"
 }
 
 wrong_clock() {
@@ -90,16 +97,25 @@ wrong_clock() {
     check is_clean_utf8 "$work/out"
     check test ! -s "$work/err"
     TZ=UTC at_clock "$moment" --json >"$work/out"
+    check test $? -eq 0
     check grep -q '"in_table": false' "$work/out"
   done
 }
 
 nothing_written_nothing_sent() {
-  local args
-  for args in "" "--json" "--at|2019-01-06 09:29:55" "--at|1900-01-01 00:00"; do
-    local argv=()
-    [ -n "$args" ] && IFS='|' read -r -a argv <<<"$args"
-    strace -f -qq -e trace=open,openat,openat2,creat,socket -o "$work/trace" "$cli" "${argv[@]}" >/dev/null 2>&1
+  # Leak checking cannot run under ptrace, so the sanitized build runs without it
+  # here; a traced run that does not end well proves nothing and fails.
+  local case fields expected status
+  # Expected exit status, then the arguments, separated by '|'.
+  for case in "0" "0|--json" "0|--at|2019-01-06 09:29:55" "2|--at|1900-01-01 00:00"; do
+    IFS='|' read -r -a fields <<<"$case"
+    expected=${fields[0]}
+    local argv=("${fields[@]:1}")
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+      strace -f -qq -e trace=open,openat,openat2,creat,socket -o "$work/trace" "$cli" "${argv[@]}" >/dev/null 2>"$work/err"
+    status=$?
+    check test "$status" -eq "$expected"
+    [ "$status" -eq "$expected" ] || cat "$work/err"
     check test -s "$work/trace"
     check bash -c "! grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\\(|socket\\(' '$work/trace'"
   done
