@@ -1,14 +1,25 @@
 # The two commands a new user needs: `make run` and `make test`. Each installs
-# what is missing (scripts/setup.sh), configures, builds, then runs.
-.PHONY: setup build run test test-default test-asan fuzz fuzz-short lint bench clean
+# what it is missing (scripts/setup.sh), configures, builds, then runs. `make run`
+# installs only what building and running need; `make test` adds the test tools.
+.PHONY: setup setup-test setup-bench build build-tests run test test-default test-asan fuzz fuzz-short lint bench clean
 
 FUZZ_SECONDS ?= 60
 
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh run
+
+setup-test:
+	@bash scripts/setup.sh test
+
+setup-bench:
+	@bash scripts/setup.sh bench
 
 build: setup
-	@cmake --preset default >/dev/null
+	@cmake --preset default -DTOVREL_BUILD_TESTS=OFF >/dev/null
+	@cmake --build --preset default
+
+build-tests: setup-test
+	@cmake --preset default -DTOVREL_BUILD_TESTS=ON >/dev/null
 	@cmake --build --preset default
 
 run: build
@@ -18,25 +29,25 @@ run: build
 # UndefinedBehaviorSanitizer, a short fuzzing run, and static analysis.
 test: test-default test-asan fuzz-short lint
 
-test-default: build
+test-default: build-tests
 	@ctest --preset default
 
-test-asan: setup
+test-asan: setup-test
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
 
-fuzz: setup
+fuzz: setup-test
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
-fuzz-short: setup
+fuzz-short: setup-test
 	@bash scripts/fuzz.sh 20
 
-lint: build
+lint: build-tests
 	@bash scripts/lint.sh
 
 # Benchmarks against ICU, a minimal Qt program and a C++ hello; prints a summary table.
-bench: setup
+bench: setup-bench
 	@bash bench/run
 
 clean:

@@ -1,16 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tovrel needs to build, run and test.
-# Does nothing when all of them are present; uses sudo when not root.
+# Installs the Debian packages that one use of Tovrel needs, and nothing more:
+#   setup.sh run     building and running the programs (make run)
+#   setup.sh test    that, and everything the test suite uses (make test)
+#   setup.sh bench   that, and the benchmarks' peers (make bench)
+# Does nothing when all are present; uses sudo when not root.
+# `setup.sh --print PROFILE` lists the packages of a profile and installs nothing.
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake ninja-build pkgconf
-  qt6-base-dev qt6-qpa-plugins libxcb1-dev
-  libgtest-dev libbenchmark-dev nlohmann-json3-dev libicu-dev
+  qt6-base-dev qt6-qpa-plugins nlohmann-json3-dev
   fonts-wqy-microhei
-  xvfb xauth xdotool imagemagick libfaketime time strace locales tzdata
+)
+test_packages=(
+  libgtest-dev
+  xvfb xauth xdotool imagemagick libfaketime strace locales tzdata fonts-noto-cjk
   clang libclang-rt-dev clang-tidy cppcheck
 )
+bench_packages=(
+  libbenchmark-dev libicu-dev libxcb1-dev time xvfb xauth xdotool libfaketime
+)
+# The locales the tests write the report in.
+test_locales=("en_US.UTF-8 UTF-8" "zh_CN.UTF-8 UTF-8" "zh_CN.GB18030 GB18030" "en_US.ISO-8859-1 ISO-8859-1")
+
+packages_of() {
+  case $1 in
+    run) echo "${run_packages[*]}" ;;
+    test) echo "${run_packages[*]} ${test_packages[*]}" ;;
+    bench) echo "${run_packages[*]} ${bench_packages[*]}" ;;
+    *) echo "setup: unknown profile '$1' (run, test or bench)" >&2; return 1 ;;
+  esac
+}
+
+if [ "${1:-}" = "--print" ]; then
+  packages_of "${2:-run}" | tr ' ' '\n'
+  exit 0
+fi
+profile=${1:-run}
+read -r -a packages <<<"$(packages_of "$profile")"
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,14 +53,22 @@ if ((${#missing[@]})); then
   as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# The report is tested under these locales; generate them once.
-need_locales=()
-for l in en_US.UTF-8 zh_CN.UTF-8; do
-  locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || need_locales+=("$l")
-done
-if ((${#need_locales[@]})); then
-  for l in "${need_locales[@]}"; do
-    as_root sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
+if [ "$profile" = test ]; then
+  need=()
+  for entry in "${test_locales[@]}"; do
+    name=${entry%% *}
+    # locale -a writes "zh_CN.gb18030" and "en_US.utf8".
+    normal=$(sed 's/-//g' <<<"${name,,}")
+    locale -a 2>/dev/null | sed 's/-//g' | grep -qix "$normal" || need+=("$entry")
   done
-  as_root locale-gen >/dev/null
+  if ((${#need[@]})); then
+    for entry in "${need[@]}"; do
+      if grep -qE "^# *${entry}\$" /etc/locale.gen; then
+        as_root sed -i "s/^# *\(${entry}\)\$/\1/" /etc/locale.gen
+      elif ! grep -qx "$entry" /etc/locale.gen; then
+        echo "$entry" | as_root tee -a /etc/locale.gen >/dev/null
+      fi
+    done
+    as_root locale-gen >/dev/null
+  fi
 fi

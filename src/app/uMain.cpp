@@ -3,10 +3,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <exception>
+#include <utility>
 
 #include "report.hpp"
 
@@ -24,6 +27,14 @@ QFont FormFont() {
     QFont font(QStringLiteral("Tahoma"));  // fontconfig falls back to a CJK font for Chinese
     font.setPixelSize(kFontPixels);
     return font;
+}
+
+// Every line of the text box is as high as a line of the form's font, whichever
+// font the system draws the Chinese with, so that the same lines fit everywhere.
+QTextBlockFormat LineFormat(const QFont& font) {
+    QTextBlockFormat format;
+    format.setLineHeight(QFontMetrics(font).lineSpacing(), QTextBlockFormat::FixedHeight);
+    return format;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const QColor& colour) {
@@ -48,11 +59,13 @@ TForm1::TForm1(const Clock& clock, const std::locale& locale, QWidget* parent)
     }
 
     // The controls keep their places and sizes when the window is resized.
-    Memo1 = new QPlainTextEdit(this);
+    // A report longer than the box gets a vertical scroll bar, and only then.
+    Memo1 = new QTextEdit(this);
+    Memo1->setAcceptRichText(false);
     Memo1->setGeometry(kMemoGeometry);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Label2 = MakeLabel(this, QStringLiteral("纯属娱乐，请勿迷信！"), kNoticeGeometry, palette().color(QPalette::Highlight));
     Label1 = MakeLabel(this, QStringLiteral("Tovrel — made for fun"), kCreditGeometry, kTeal);
     Label1->hide();
@@ -63,13 +76,20 @@ TForm1::TForm1(const Clock& clock, const std::locale& locale, QWidget* parent)
 void TForm1::FormCreate(const Clock& clock, const std::locale& locale) {
     // An error shows its text in a message box; the window still opens with
     // the lines added before it.
+    QTextCursor cursor(Memo1->document());
+    const QTextBlockFormat format = LineFormat(font());
+    cursor.setBlockFormat(format);
+    bool first = true;
     try {
         for (const std::u16string& item : tovrel::ReportItems(clock(), locale)) {
             for (const std::u16string& line : tovrel::ItemLines(item)) {
-                Memo1->appendPlainText(QString::fromStdU16String(line));
+                if (!std::exchange(first, false)) cursor.insertBlock(format);
+                cursor.insertText(QString::fromStdU16String(line));
             }
         }
     } catch (const std::exception& error) {
         QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(error.what()));
     }
+    // The box opens at its first line, the date line.
+    Memo1->moveCursor(QTextCursor::Start);
 }

@@ -11,7 +11,7 @@
 #include "system_services.hpp"
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     explicit TForm1(const Clock& clock = tovrel::CurrentMoment, const std::locale& locale = tovrel::UserLocale(),
                     QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo1 = nullptr;
+    QTextEdit* Memo1 = nullptr;
     QLabel* Label1 = nullptr;  // hidden credit line
     QLabel* Label2 = nullptr;  // entertainment-only notice
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "lunar_calendar.hpp"
+#include "utf16.hpp"
 
 namespace tovrel::cli {
 
@@ -46,31 +47,51 @@ bool ShownByLocalClocks(year_month_day date, int hour, int minute, int second) {
 
 }  // namespace
 
-std::string Printable(std::string_view text) {
+std::string Quoted(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte >= 0x20 && byte < 0x7F) {
-            out.push_back(ch);
-        } else {
+    static constexpr std::size_t kMostCharacters = 40;
+    const auto escape = [&](std::string& out, std::string_view bytes) {
+        for (const char ch : bytes) {
+            const auto byte = static_cast<unsigned char>(ch);
             out.append("\\x").push_back(kHex[byte >> 4]);
             out.push_back(kHex[byte & 0xF]);
         }
+    };
+    std::string out(1, '\'');
+    for (std::size_t characters = 0; !text.empty(); ++characters) {
+        if (characters == kMostCharacters) {
+            out.append("\u2026");
+            break;
+        }
+        const CodePoint c = FirstCodePoint(text);
+        const std::size_t length = c.length == 0 ? 1 : c.length;
+        const bool control = c.value < 0x20 || (c.value >= 0x7F && c.value < 0xA0);
+        if (c.length == 0 || control) {
+            escape(out, text.substr(0, length));
+        } else {
+            out.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
     }
+    out.push_back('\'');
     return out;
 }
 
 ParsedMoment ParseMoment(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted.append(Printable(text)).push_back('\'');
+    const std::string quoted = Quoted(text);
     const std::string form = " (expected YYYY-MM-DD HH:MM[:SS])";
+    const auto fail = [](std::string message) { return ParsedMoment{std::nullopt, std::move(message)}; };
+    // A date alone: the hour decides the cast, so it cannot be guessed.
+    if (text.size() == 10 && HasChar(text, 4, '-') && HasChar(text, 7, '-') && Digits(text, 0, 4) >= 0 &&
+        Digits(text, 5, 2) >= 0 && Digits(text, 8, 2) >= 0) {
+        return fail("moment " + quoted + " has no time of day, and the hour decides the cast" + form);
+    }
     // YYYY-MM-DD HH:MM is 16 characters, with :SS 19.
     const bool has_seconds = text.size() == 19;
-    if ((text.size() != 16 && !has_seconds) || !HasChar(text, 4, '-') || !HasChar(text, 7, '-') ||
-        !(HasChar(text, 10, ' ') || HasChar(text, 10, 'T')) || !HasChar(text, 13, ':') ||
-        (has_seconds && !HasChar(text, 16, ':'))) {
-        return {std::nullopt, "malformed moment " + quoted + form};
+    const bool separated = HasChar(text, 10, ' ') || HasChar(text, 10, 'T') || HasChar(text, 10, 't');
+    if ((text.size() != 16 && !has_seconds) || !HasChar(text, 4, '-') || !HasChar(text, 7, '-') || !separated ||
+        !HasChar(text, 13, ':') || (has_seconds && !HasChar(text, 16, ':'))) {
+        return fail("malformed moment " + quoted + form);
     }
     const int y = Digits(text, 0, 4);
     const int mo = Digits(text, 5, 2);
@@ -78,16 +99,16 @@ ParsedMoment ParseMoment(std::string_view text) {
     const int h = Digits(text, 11, 2);
     const int mi = Digits(text, 14, 2);
     const int s = has_seconds ? Digits(text, 17, 2) : 0;
-    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0) return {std::nullopt, "malformed moment " + quoted + form};
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0) return fail("malformed moment " + quoted + form);
 
     const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-    if (!date.ok()) return {std::nullopt, "no such date " + quoted};
-    if (h > 23 || mi > 59 || s > 59) return {std::nullopt, "no such time of day " + quoted};
+    if (!date.ok()) return fail("no such date " + quoted);
+    if (h > 23 || mi > 59 || s > 59) return fail("no such time of day " + quoted);
     if (y < kFirstTableYear || y > kLastTableYear) {
-        return {std::nullopt, "year " + std::to_string(y) + " is outside the calendar's 1901-2050"};
+        return fail("year " + std::to_string(y) + " is outside the calendar's 1901-2050");
     }
     if (!ShownByLocalClocks(date, h, mi, s)) {
-        return {std::nullopt, quoted + " does not exist in the local time zone (the clocks skip it)"};
+        return fail(quoted + " does not exist in the local time zone (the clocks skip it)");
     }
     return {MomentOf(date, hours{h} + minutes{mi} + seconds{s}), {}};
 }
@@ -103,6 +124,11 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (arg == "--") {
+            // The end of the options; the program takes no operands.
+            if (i + 1 < args.size()) return fail("no arguments may follow '--', but " + Quoted(args[i + 1]) + " does");
+            break;
+        }
         if (arg == "--help" || arg == "-h") {
             if (!once(parsed.options.help)) return fail("option --help given twice");
         } else if (arg == "--version") {
@@ -122,7 +148,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
             if (!moment.moment) return fail(moment.error);
             parsed.options.at = moment.moment;
         } else {
-            return fail("unknown argument '" + Printable(arg) + "' (try --help)");
+            return fail("unknown argument " + Quoted(arg) + " (try --help)");
         }
     }
     return parsed;

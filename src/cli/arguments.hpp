@@ -24,6 +24,8 @@ struct ParsedArguments {
 
 // The options of `args` (without the program name). Each option may be given
 // once, in any order; `--at` takes its value as the next argument or after '='.
+// "--" ends the options, and nothing may follow it. Every argument is checked
+// even when --help or --version is given.
 ParsedArguments ParseArguments(std::span<const std::string_view> args);
 
 struct ParsedMoment {
@@ -31,12 +33,12 @@ struct ParsedMoment {
     std::string error;  // set when moment is empty
 };
 
-// "YYYY-MM-DD HH:MM[:SS]" (or 'T' for the space), a real local date and time
+// "YYYY-MM-DD HH:MM[:SS]" (or 'T' or 't' for the space), a real local date and time
 // in 1901–2050 that the local time zone's clocks show.
 ParsedMoment ParseMoment(std::string_view text);
 
-// `text` with every byte outside printable ASCII written as \xNN, for quoting
-// user input in a one-line message.
-std::string Printable(std::string_view text);
+// `text` in single quotes for a one-line message: valid UTF-8 as it is, control
+// characters and invalid bytes as \xNN, and cut after 40 characters with "…".
+std::string Quoted(std::string_view text);
 
 }  // namespace tovrel::cli

@@ -1,12 +1,15 @@
 // tovrel-cli: prints the money reading for the present moment, or for a chosen one.
 
+#include <clocale>
 #include <cstdio>
-#include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "arguments.hpp"
+#include "lunar_calendar.hpp"
 #include "json_report.hpp"
+#include "output.hpp"
 #include "report.hpp"
 #include "system_services.hpp"
 #include "utf16.hpp"
@@ -20,44 +23,70 @@ question: will the asker gain money. For entertainment only.
 
 Options:
   --at MOMENT  cast for this local moment instead of the present one; the
-               year lies in 1901-2050, and 'T' may stand for the space.
+               year lies in 1901-2050, and 'T' or 't' may stand for the space.
                A time that the local clocks skip when daylight saving begins
                is refused; a time they show twice when it ends is cast once,
                as the cast reads only the wall-clock time.
   --json       print the cast as one JSON object instead of the report
-  --help       print this help and exit
+  -h, --help   print this help and exit
   --version    print the version and exit
+  --           end of the options (nothing may follow it)
 
-Exit status: 0 on success, 2 for bad arguments.
+Every argument is checked first. Then --help wins over --version, and either
+wins over casting.
+
+The report is written in the character set of the locale (LC_ALL, LC_CTYPE,
+LANG) when that can hold all of its characters, and in UTF-8 otherwise and in
+the C and POSIX locales. JSON is always UTF-8.
+
+Exit status:
+  0  success
+  1  the output could not be written, or no cast is possible because the
+     clock lies outside 1901-2050 (the report or the JSON still says so)
+  2  bad arguments
 )";
+
+enum Status { kSuccess = 0, kFailure = 1, kBadArguments = 2 };
+
+// Writes `utf8` to standard output; on failure says why on standard error.
+Status Print(std::string_view utf8, const std::string& charset) {
+    const std::string reason = tovrel::cli::WriteAll(stdout, tovrel::cli::InCharsetOrUtf8(utf8, charset));
+    if (reason.empty()) return kSuccess;
+    const std::string message = "tovrel-cli: cannot write the output: " + reason + "\n";
+    tovrel::cli::WriteAll(stderr, tovrel::cli::InCharsetOrUtf8(message, charset));
+    return kFailure;
+}
+
+std::string ReportText(tovrel::Moment moment) {
+    std::string text;
+    for (const auto& line : tovrel::ReportLines(tovrel::ReportItems(moment, tovrel::UserLocale()))) {
+        text.append(tovrel::ToUtf8(line)).push_back('\n');
+    }
+    return text;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::setlocale(LC_ALL, "");
+    const std::string charset = tovrel::cli::LocaleCharset();
+    // Arguments arrive in the locale's character set; the parser reads UTF-8.
+    const std::vector<std::string> typed(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::vector<std::string> utf8;
+    for (const std::string& arg : typed) utf8.push_back(tovrel::cli::Utf8FromCharset(arg, charset));
+    const std::vector<std::string_view> args(utf8.begin(), utf8.end());
     const auto parsed = tovrel::cli::ParseArguments(args);
     if (!parsed.error.empty()) {
-        std::cerr << "tovrel-cli: " << parsed.error << '\n';
-        return 2;
+        tovrel::cli::WriteAll(stderr, tovrel::cli::InCharsetOrUtf8("tovrel-cli: " + parsed.error + "\n", charset));
+        return kBadArguments;
     }
     const auto& options = parsed.options;
-    if (options.help) {
-        std::cout << kUsage;
-        return 0;
-    }
-    if (options.version) {
-        std::cout << "tovrel-cli " TOVREL_VERSION "\n";
-        return 0;
-    }
+    if (options.help) return Print(kUsage, charset);
+    if (options.version) return Print("tovrel-cli " TOVREL_VERSION "\n", charset);
 
     const tovrel::Moment moment = options.at ? *options.at : tovrel::CurrentMoment();
-    if (options.json) {
-        std::cout << tovrel::cli::JsonReport(moment).dump(2) << '\n';
-        return 0;
-    }
-    const std::locale locale = tovrel::UserLocale();
-    for (const auto& line : tovrel::ReportLines(tovrel::ReportItems(moment, locale))) {
-        std::cout << tovrel::ToUtf8(line) << '\n';
-    }
-    return std::cout.flush() ? 0 : 1;
+    const Status printed = options.json ? Print(tovrel::cli::JsonReport(moment).dump(2) + "\n", "UTF-8")
+                                        : Print(ReportText(moment), charset);
+    if (printed != kSuccess) return printed;
+    return tovrel::LunarCode(moment) != 0 ? kSuccess : kFailure;
 }

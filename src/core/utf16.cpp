@@ -30,6 +30,32 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
+CodePoint FirstCodePoint(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    if (lead < 0x80) return {lead, 1};
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t least = 0;  // the smallest value this length may carry
+    if ((lead & 0xE0U) == 0xC0U) {
+        length = 2, value = lead & 0x1FU, least = 0x80;
+    } else if ((lead & 0xF0U) == 0xE0U) {
+        length = 3, value = lead & 0x0FU, least = 0x800;
+    } else if ((lead & 0xF8U) == 0xF0U) {
+        length = 4, value = lead & 0x07U, least = 0x10000;
+    } else {
+        return {};
+    }
+    if (utf8.size() < length) return {};
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(utf8[i]);
+        if ((next & 0xC0U) != 0x80U) return {};
+        value = (value << 6U) | (next & 0x3FU);
+    }
+    if (value < least || value > 0x10FFFF || IsHighSurrogate(value) || IsLowSurrogate(value)) return {};
+    return {value, length};
+}
+
 std::string ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size() * 3);

@@ -6,6 +6,15 @@
 
 namespace tovrel {
 
+struct CodePoint {
+    char32_t value = 0;
+    std::size_t length = 0;  // bytes 1–4; 0 when the text does not start with valid UTF-8
+};
+
+// The code point that a UTF-8 text starts with; overlong forms, surrogates and
+// values above U+10FFFF are not valid.
+CodePoint FirstCodePoint(std::string_view utf8);
+
 // UTF-8 of a UTF-16 text; an unpaired surrogate becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
 

@@ -3,7 +3,11 @@
 
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QRawFont>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTimer>
@@ -12,6 +16,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "date_time_text.hpp"
 #include "report.hpp"
 #include "uMain.hpp"
 
@@ -31,6 +36,20 @@ QStringList MemoLines(const TForm1& form) {
         lines << block.text();
     }
     return lines;
+}
+
+// A moment whose report is longer than the box: two verdicts wrap to two lines.
+const tovrel::Moment kLongReport = tovrel::MomentOf(2026y / December / 2, hours{12} + minutes{30});
+
+// The height of one line of the form's font, in pixels.
+int FormLinePitch(const TForm1& form) { return QFontMetrics(form.font()).lineSpacing(); }
+
+// Whether the box shows its first line at its top, with a scroll bar exactly
+// when the report is taller than the box.
+bool OpensAtFirstLine(const TForm1& form) {
+    const QScrollBar* bar = form.Memo1->verticalScrollBar();
+    const bool taller = form.Memo1->document()->size().height() > form.Memo1->viewport()->height();
+    return bar->value() == 0 && bar->isVisible() == taller && form.Memo1->textCursor().position() == 0;
 }
 
 QStringList CoreLines(tovrel::Moment x) {
@@ -65,8 +84,8 @@ private slots:
         form.show();
         QCOMPARE(form.Memo1->geometry(), QRect(24, 24, 401, 233));
         QVERIFY(!form.Memo1->isReadOnly());
-        QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(form.Memo1->lineWrapMode(), QTextEdit::WidgetWidth);
+        QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(form.Memo1->isVisible());
 
@@ -102,6 +121,62 @@ private slots:
         QStringList expected;
         for (std::string line; std::getline(golden, line);) expected << QString::fromStdString(line);
         QCOMPARE(lines, expected);
+    }
+
+    void boxOpensAtTheFirstLineWithAScrollBarOnlyWhenNeeded() {
+        for (const tovrel::Moment x : {kExample, kLongReport}) {
+            TForm1 form(FixedClock(x), std::locale::classic());
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(OpensAtFirstLine(form));
+        }
+        TForm1 longer(FixedClock(kLongReport), std::locale::classic());
+        longer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&longer));
+        QVERIFY(longer.Memo1->verticalScrollBar()->isVisible());
+        TForm1 fits(FixedClock(kExample), std::locale::classic());
+        fits.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fits));
+        QVERIFY(!fits.Memo1->verticalScrollBar()->isVisible());
+    }
+
+    void everyDoubleHourOf2025OpensAtTheFirstLine() {
+        for (sys_days day = sys_days{2025y / January / 1}; day < sys_days{2026y / January / 1}; day += days{1}) {
+            for (int hour = 0; hour < 24; hour += 2) {
+                const tovrel::Moment x = tovrel::MomentOf(year_month_day{day}, hours{hour} + minutes{30});
+                TForm1 cast(FixedClock(x), std::locale::classic());
+                cast.show();
+                if (!OpensAtFirstLine(cast)) QFAIL(qPrintable(QString::fromStdString(tovrel::IsoText(x))));
+            }
+        }
+    }
+
+    void everyLineIsAsHighAsALineOfTheFormsFont() {
+        TForm1 form(FixedClock(kLongReport), std::locale::classic());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const int pitch = FormLinePitch(form);
+        const qreal margin = form.Memo1->document()->documentMargin();
+        int lines = 0;
+        const QAbstractTextDocumentLayout* layout = form.Memo1->document()->documentLayout();
+        for (QTextBlock block = form.Memo1->document()->begin(); block.isValid(); block = block.next()) {
+            QCOMPARE(layout->blockBoundingRect(block).top(), margin + pitch * lines);
+            lines += block.layout()->lineCount();
+        }
+        QCOMPARE(lines, 18);
+        QCOMPARE(form.Memo1->document()->size().height(), 2 * margin + pitch * lines);
+        // 17 lines fit in the box, as the form was laid out for.
+        QCOMPARE(static_cast<int>((form.Memo1->viewport()->height() - 2 * margin) / pitch), 17);
+
+        // The Chinese is drawn by the CJK font the test made the only one.
+        const QString expected = qEnvironmentVariable("TOVREL_TEST_CJK_FAMILY");
+        if (!expected.isEmpty()) {
+            const QTextLayout* first = form.Memo1->document()->begin().layout();
+            const QList<QGlyphRun> runs = first->lineAt(0).glyphRuns();
+            QVERIFY(!runs.isEmpty());
+            const QString family = runs.first().rawFont().familyName();
+            QVERIFY2(family.startsWith(expected), qPrintable(family));
+        }
     }
 
     void momentOutsideTheTableSaysSo() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real tovrel under Xvfb, its clock stopped at 6 January 2019 09:29:55 by
 # libfaketime: its window appears, and a screenshot of it has the window's
-# size and is not blank.
+# size and is not blank. Without a display it says so and exits 1.
 set -euo pipefail
 tovrel=$1
 
@@ -37,6 +37,12 @@ if [ "${1:-}" = "--inside-xvfb" ]; then
   [ "$status" -eq 143 ] || { echo "FAIL: tovrel ended with status $status, not by the test's SIGTERM"; exit 1; }
   exit 0
 fi
+
+# With no display, one line says so and points to tovrel-cli, and the status is 1.
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tovrel" 2>&1 >/dev/null) && status=0 || status=$?
+[ "$status" -eq 1 ] || { echo "FAIL: with no display, exit $status, not 1"; exit 1; }
+[ "$(wc -l <<<"$message")" -eq 1 ] && grep -q 'no display.*tovrel-cli' <<<"$message" ||
+  { echo "FAIL: with no display: $message"; exit 1; }
 
 shot=$(mktemp --suffix=.png)
 trap 'rm -f "$shot"' EXIT

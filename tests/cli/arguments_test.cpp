@@ -23,6 +23,9 @@ TEST(Arguments, GoodCommandLines) {
         {{"--json"}, true, std::nullopt},
         {{"--at", "2019-01-06 09:29:55"}, false, example},
         {{"--at", "2019-01-06T09:29:55"}, false, example},
+        {{"--at", "2019-01-06t09:29:55"}, false, example},
+        {{"--at", "2019-01-06 09:29:55", "--"}, false, example},
+        {{"--"}, false, std::nullopt},
         {{"--at=2019-01-06 09:29:55", "--json"}, true, example},
         {{"--json", "--at", "2019-01-06 09:29:55"}, true, example},
         {{"--at", "2019-01-06 09:29"}, false, example - 55.0 / 86400.0},
@@ -39,7 +42,11 @@ TEST(Arguments, GoodCommandLines) {
         }
     }
     EXPECT_TRUE(Parse({"--help"}).options.help);
+    EXPECT_TRUE(Parse({"-h"}).options.help);
     EXPECT_TRUE(Parse({"--version"}).options.version);
+    // Both are recorded; the program decides which wins.
+    const auto both = Parse({"--version", "--json", "--help"});
+    EXPECT_TRUE(both.options.help && both.options.version && both.options.json);
 }
 
 TEST(Arguments, BadCommandLinesNameWhatIsWrong) {
@@ -48,7 +55,8 @@ TEST(Arguments, BadCommandLinesNameWhatIsWrong) {
         {{""}, "unknown argument ''"},
         {{"--at"}, "option --at needs a moment"},
         {{"--at", ""}, "malformed moment ''"},
-        {{"--at", "2019-01-06"}, "malformed moment '2019-01-06'"},
+        {{"--at", "2019-01-06"}, "moment '2019-01-06' has no time of day, and the hour decides the cast"},
+        {{"--at", "2019-01-06 "}, "malformed moment"},
         {{"--at", "2019-02-30 10:00"}, "no such date '2019-02-30 10:00'"},
         {{"--at", "2019-02-29 10:00"}, "no such date"},
         {{"--at", "2020-02-29 25:00"}, "no such time of day"},
@@ -63,6 +71,10 @@ TEST(Arguments, BadCommandLinesNameWhatIsWrong) {
         {{"--at", "2051-01-01 00:00"}, "year 2051 is outside"},
         {{"--at", "99999999999999999999-01-01 00:00"}, "malformed moment"},
         {{"--at", "2019-01-06\xff""10:00"}, "malformed moment '2019-01-06\\xFF10:00'"},
+        {{"--at", "2019-01-06x10:00"}, "malformed moment"},
+        {{"--help", "--bogus"}, "unknown argument '--bogus'"},
+        {{"--", "--json"}, "no arguments may follow '--', but '--json' does"},
+        {{"--", ""}, "no arguments may follow '--'"},
         {{"--at", "2019-01-06 09:00", "--at", "2019-01-06 09:00"}, "option --at given twice"},
         {{"--json", "--json"}, "option --json given twice"},
         {{"2019-01-06 09:00"}, "unknown argument"},
@@ -72,6 +84,30 @@ TEST(Arguments, BadCommandLinesNameWhatIsWrong) {
         EXPECT_TRUE(parsed.error.starts_with(message)) << parsed.error;
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
     }
+}
+
+TEST(Arguments, QuotedShowsTextAsTypedWithinOneLine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "''"},
+        {"2019-01-06", "'2019-01-06'"},
+        {"\xEF\xBC\x92\xEF\xBC\x90", "'\xEF\xBC\x92\xEF\xBC\x90'"},  // full-width digits, as typed
+        {"a\nb\tc\x7F", "'a\\x0Ab\\x09c\\x7F'"},                      // control characters escaped
+        {"\xC2\x85", "'\\xC2\\x85'"},                                     // a C1 control, both bytes
+        {"\xFF\xC3\x28", "'\\xFF\\xC3('"},                                // invalid bytes
+        {"\xC0\xAF", "'\\xC0\\xAF'"},                                     // an overlong '/'
+        {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},                             // a surrogate
+        {"\xF0\x9F\x98", "'\\xF0\\x9F\\x98'"},                             // cut short
+    };
+    for (const auto& [text, quoted] : cases) EXPECT_EQ(Quoted(text), quoted);
+
+    // Forty characters at most, then an ellipsis; a long argument stays short.
+    const std::string forty(40, 'x');
+    EXPECT_EQ(Quoted(forty), "'" + forty + "'");
+    EXPECT_EQ(Quoted(forty + "y"), "'" + forty + "\u2026'");
+    std::string chinese;
+    for (int i = 0; i < 50; ++i) chinese += "\u5341";
+    EXPECT_EQ(Quoted(chinese), "'" + chinese.substr(0, 40 * 3) + "\u2026'");
+    EXPECT_LT(Parse({std::string(120'000, '9')}).error.size(), 100U);
 }
 
 }  // namespace

@@ -41,6 +41,28 @@ locales() {
   done
 }
 
+charsets() {
+  # A locale whose character set holds the Chinese gets the report in it; one
+  # that cannot hold it, and JSON always, get UTF-8.
+  local utf8 gb
+  LC_ALL=zh_CN.UTF-8 "$cli" --at "2019-01-06 09:29:55" >"$work/utf8"
+  check test $? -eq 0
+  LC_ALL=zh_CN.GB18030 "$cli" --at "2019-01-06 09:29:55" >"$work/gb"
+  check test $? -eq 0
+  check cmp "$work/gb" <(iconv -f UTF-8 -t GB18030 "$work/utf8")
+  LC_ALL=en_US.ISO-8859-1 "$cli" --at "2019-01-06 09:29:55" >"$work/out"
+  check test $? -eq 0
+  check is_clean_utf8 "$work/out"
+  check grep -q '戊戌狗腊月初一' "$work/out"
+  LC_ALL=zh_CN.GB18030 "$cli" --json --at "2019-01-06 09:29:55" >"$work/out"
+  check test $? -eq 0
+  check grep -q '"chinese_date": "戊戌狗腊月初一"' "$work/out"
+  # Messages too: a quoted argument in the locale's character set.
+  LC_ALL=zh_CN.GB18030 "$cli" --at "$(iconv -f UTF-8 -t GB18030 <<<'二〇一九' | tr -d '\n')" 2>"$work/err"
+  check test $? -eq 2
+  check grep -q "$(iconv -f UTF-8 -t GB18030 <<<"'二〇一九'")" "$work/err"
+}
+
 daylight_saving() {
   # The hour New York's clocks skip in spring is refused; the hour they repeat in autumn is cast.
   TZ=America/New_York "$cli" --at "2019-03-10 02:30" >"$work/out" 2>"$work/err"
@@ -90,14 +112,15 @@ clock_matches_at() {
 wrong_clock() {
   local moment
   for moment in "1899-06-01 10:00:00" "1900-12-31 23:59:00" "2051-01-01 00:00:00" "2200-07-01 12:00:00"; do
+    # The report still says why, and the status tells a script that no cast was made.
     TZ=UTC LC_ALL=C at_clock "$moment" >"$work/out" 2>"$work/err"
-    check test $? -eq 0
+    check test $? -eq 1
     check grep -q '1901年至2050年' "$work/out"
     check grep -q "^时钟：" "$work/out"
     check is_clean_utf8 "$work/out"
     check test ! -s "$work/err"
     TZ=UTC at_clock "$moment" --json >"$work/out"
-    check test $? -eq 0
+    check test $? -eq 1
     check grep -q '"in_table": false' "$work/out"
   done
 }
@@ -122,6 +145,7 @@ nothing_written_nothing_sent() {
 }
 
 locales
+charsets
 daylight_saving
 clock_matches_at
 wrong_clock

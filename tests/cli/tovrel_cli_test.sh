@@ -22,6 +22,7 @@ bad_inputs=(
   "--at="
   "--bogus"
   "--at|2019-01-06"                               # no time part
+  "--|--json"                                     # nothing may follow --
   "--at|2019-01-06 09:29:60"                      # seconds equal to 60
   "--at|2019-02-29 10:00"                         # 29 February in a common year
   "--at|2019-02-30 10:00"
@@ -52,14 +53,36 @@ for case in "${bad_inputs[@]}"; do
 done
 
 # Options in either order give the same output.
-a=$("$cli" --json --at "2019-01-06 09:29:55")
-b=$("$cli" --at="2019-01-06T09:29:55" --json)
+a=$("$cli" --json --at "2019-01-06 09:29:55") || fail "--json --at: exit $?"
+b=$("$cli" --at="2019-01-06T09:29:55" --json) || fail "--at= --json: exit $?"
 [ "$a" = "$b" ] || fail "--json and --at depend on their order"
 grep -q '"name": "地水师"' <<<"$a" || fail "--json has no hexagram name"
 
-"$cli" --help | grep -q -- '--at' || fail "--help does not describe --at"
-"$cli" --help | grep -q 'daylight saving' || fail "--help does not say how daylight saving is handled"
-"$cli" --version | grep -q '^tovrel-cli [0-9]' || fail "--version"
+"$cli" --help >"$work/help" || fail "--help: exit $?"
+for needed in -- '--at' '-h, --help' 'daylight saving' '  0  success' '  1  the output could not be written' \
+    '  2  bad arguments' 'JSON is always UTF-8' '--help wins over --version'; do
+  grep -qF -- "$needed" "$work/help" || fail "--help does not say '$needed'"
+done
+"$cli" --version >"$work/out" || fail "--version: exit $?"
+grep -q '^tovrel-cli [0-9]' "$work/out" || fail "--version"
+"$cli" --version --json -h >"$work/out" || fail "--version --json -h: exit $?"
+cmp -s "$work/out" "$work/help" || fail "--help does not win over --version"
+
+# Every way of writing reports a failed write on stderr in one line and exits 1:
+# a full device, and standard output closed.
+for args in "" "--json" "--help" "--version" "--at|2019-01-06 09:29:55"; do
+  IFS='|' read -r -a argv <<<"$args"
+  "$cli" "${argv[@]}" >/dev/full 2>"$work/err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "'$args' >/dev/full: exit $status, not 1"
+  [ "$(cat "$work/err")" = "tovrel-cli: cannot write the output: No space left on device" ] ||
+    fail "'$args' >/dev/full: stderr '$(cat "$work/err")'"
+  "$cli" "${argv[@]}" >&- 2>"$work/err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "'$args' with stdout closed: exit $status, not 1"
+  [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q 'cannot write the output: ' "$work/err" ||
+    fail "'$args' with stdout closed: stderr '$(cat "$work/err")'"
+done
 
 echo "tovrel-cli: $((failures == 0 ? 1 : 0)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# What each set-up profile would install: `make run` gets only what building and
+# running need, and `make test` gets all of that too.
+set -u
+setup=$1
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+run=$(bash "$setup" --print run) || fail "--print run: exit $?"
+test_set=$(bash "$setup" --print test) || fail "--print test: exit $?"
+for tool in libgtest-dev xvfb xdotool imagemagick libfaketime strace locales clang clang-tidy cppcheck \
+    libbenchmark-dev libicu-dev fonts-noto-cjk; do
+  grep -qx "$tool" <<<"$run" && fail "make run would install the test or bench tool $tool"
+done
+for needed in qt6-base-dev qt6-qpa-plugins nlohmann-json3-dev fonts-wqy-microhei; do
+  grep -qx "$needed" <<<"$run" || fail "make run would not install $needed"
+done
+while read -r package; do
+  grep -qx "$package" <<<"$test_set" || fail "make test would not install $package, which make run needs"
+done <<<"$run"
+bash "$setup" --print nonsense >/dev/null 2>&1 && fail "an unknown profile is accepted"
+
+echo "setup profiles: $((failures == 0 ? 1 : 0)) passed, $failures failed"
+[ "$failures" -eq 0 ]
