@@ -48,7 +48,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const QC
 
 }  // namespace
 
-TForm1::TForm1(const Clock& clock, const std::locale& locale, QWidget* parent)
+TForm1::TForm1(const Clock& clock, const DateTimeText& date_time_text, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Tovrel"));
@@ -70,10 +70,10 @@ TForm1::TForm1(const Clock& clock, const std::locale& locale, QWidget* parent)
     Label1 = MakeLabel(this, QStringLiteral("Tovrel — made for fun"), kCreditGeometry, kTeal);
     Label1->hide();
 
-    FormCreate(clock, locale);
+    FormCreate(clock, date_time_text);
 }
 
-void TForm1::FormCreate(const Clock& clock, const std::locale& locale) {
+void TForm1::FormCreate(const Clock& clock, const DateTimeText& date_time_text) {
     // An error shows its text in a message box; the window still opens with
     // the lines added before it.
     QTextCursor cursor(Memo1->document());
@@ -81,7 +81,8 @@ void TForm1::FormCreate(const Clock& clock, const std::locale& locale) {
     cursor.setBlockFormat(format);
     bool first = true;
     try {
-        for (const std::u16string& item : tovrel::ReportItems(clock(), locale)) {
+        const tovrel::Moment x = clock();
+        for (const std::u16string& item : tovrel::ReportItems(x, date_time_text(x))) {
             for (const std::u16string& line : tovrel::ItemLines(item)) {
                 if (!std::exchange(first, false)) cursor.insertBlock(format);
                 cursor.insertText(QString::fromStdU16String(line));

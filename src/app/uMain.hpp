@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include <functional>
-#include <locale>
+#include <string>
 
 #include "moment.hpp"
 #include "system_services.hpp"
@@ -18,15 +18,17 @@ class TForm1 : public QWidget {
 
 public:
     using Clock = std::function<tovrel::Moment()>;
+    using DateTimeText = std::function<std::u16string(tovrel::Moment)>;
 
-    // Reads `clock` once and writes the report for that moment, dated in `locale`.
-    explicit TForm1(const Clock& clock = tovrel::CurrentMoment, const std::locale& locale = tovrel::UserLocale(),
-                    QWidget* parent = nullptr);
+    // Reads `clock` once and writes the report for that moment, its date and
+    // time written by `date_time_text`.
+    explicit TForm1(const Clock& clock = tovrel::CurrentMoment,
+                    const DateTimeText& date_time_text = tovrel::UserDateTimeText, QWidget* parent = nullptr);
 
     QTextEdit* Memo1 = nullptr;
     QLabel* Label1 = nullptr;  // hidden credit line
     QLabel* Label2 = nullptr;  // entertainment-only notice
 
 private:
-    void FormCreate(const Clock& clock, const std::locale& locale);
+    void FormCreate(const Clock& clock, const DateTimeText& date_time_text);
 };

@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <chrono>
-#include <ctime>
 #include <utility>
 
 #include "lunar_calendar.hpp"
+#include "system_services.hpp"
 #include "utf16.hpp"
 
 namespace tovrel::cli {
@@ -24,26 +24,6 @@ int Digits(std::string_view text, std::size_t pos, std::size_t width) {
 }
 
 bool HasChar(std::string_view text, std::size_t pos, char c) { return pos < text.size() && text[pos] == c; }
-
-// Whether the local time zone's clocks show this wall-clock time: false for a
-// time inside a forward daylight-saving jump.
-bool ShownByLocalClocks(year_month_day date, int hour, int minute, int second) {
-    std::tm tm{};
-    tm.tm_year = static_cast<int>(date.year()) - 1900;
-    tm.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
-    tm.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    const std::time_t t = std::mktime(&tm);
-    std::tm shown{};
-    if (t == static_cast<std::time_t>(-1) || localtime_r(&t, &shown) == nullptr) return true;
-    return shown.tm_year == static_cast<int>(date.year()) - 1900 &&
-           shown.tm_mon == static_cast<int>(static_cast<unsigned>(date.month())) - 1 &&
-           shown.tm_mday == static_cast<int>(static_cast<unsigned>(date.day())) && shown.tm_hour == hour &&
-           shown.tm_min == minute && shown.tm_sec == second;
-}
 
 }  // namespace
 
@@ -107,7 +87,7 @@ ParsedMoment ParseMoment(std::string_view text) {
     if (y < kFirstTableYear || y > kLastTableYear) {
         return fail("year " + std::to_string(y) + " is outside the calendar's 1901-2050");
     }
-    if (!ShownByLocalClocks(date, h, mi, s)) {
+    if (!ShownByLocalClocks(date, hours{h} + minutes{mi} + seconds{s})) {
         return fail(quoted + " does not exist in the local time zone (the clocks skip it)");
     }
     return {MomentOf(date, hours{h} + minutes{mi} + seconds{s}), {}};

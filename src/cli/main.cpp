@@ -1,6 +1,5 @@
 // tovrel-cli: prints the money reading for the present moment, or for a chosen one.
 
-#include <clocale>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -48,18 +47,20 @@ Exit status:
 
 enum Status { kSuccess = 0, kFailure = 1, kBadArguments = 2 };
 
+using tovrel::cli::Encoding;
+using tovrel::cli::Terminal;
+
 // Writes `utf8` to standard output; on failure says why on standard error.
-Status Print(std::string_view utf8, const std::string& charset) {
-    const std::string reason = tovrel::cli::WriteAll(stdout, tovrel::cli::InCharsetOrUtf8(utf8, charset));
+Status Print(const Terminal& terminal, std::string_view utf8, Encoding encoding) {
+    const std::string reason = tovrel::cli::Write(terminal, stdout, utf8, encoding);
     if (reason.empty()) return kSuccess;
-    const std::string message = "tovrel-cli: cannot write the output: " + reason + "\n";
-    tovrel::cli::WriteAll(stderr, tovrel::cli::InCharsetOrUtf8(message, charset));
+    tovrel::cli::Write(terminal, stderr, "tovrel-cli: cannot write the output: " + reason + "\n", Encoding::kTerminal);
     return kFailure;
 }
 
 std::string ReportText(tovrel::Moment moment) {
     std::string text;
-    for (const auto& line : tovrel::ReportLines(tovrel::ReportItems(moment, tovrel::UserLocale()))) {
+    for (const auto& line : tovrel::ReportLines(tovrel::ReportItems(moment, tovrel::UserDateTimeText(moment)))) {
         text.append(tovrel::ToUtf8(line)).push_back('\n');
     }
     return text;
@@ -68,25 +69,22 @@ std::string ReportText(tovrel::Moment moment) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");
-    const std::string charset = tovrel::cli::LocaleCharset();
-    // Arguments arrive in the locale's character set; the parser reads UTF-8.
-    const std::vector<std::string> typed(argv + (argc > 0 ? 1 : 0), argv + argc);
-    std::vector<std::string> utf8;
-    for (const std::string& arg : typed) utf8.push_back(tovrel::cli::Utf8FromCharset(arg, charset));
+    const Terminal terminal = tovrel::cli::UserTerminal();
+    const std::vector<std::string> utf8 = tovrel::cli::Utf8Arguments(terminal, argc, argv);
     const std::vector<std::string_view> args(utf8.begin(), utf8.end());
     const auto parsed = tovrel::cli::ParseArguments(args);
     if (!parsed.error.empty()) {
-        tovrel::cli::WriteAll(stderr, tovrel::cli::InCharsetOrUtf8("tovrel-cli: " + parsed.error + "\n", charset));
+        tovrel::cli::Write(terminal, stderr, "tovrel-cli: " + parsed.error + "\n", Encoding::kTerminal);
         return kBadArguments;
     }
     const auto& options = parsed.options;
-    if (options.help) return Print(kUsage, charset);
-    if (options.version) return Print("tovrel-cli " TOVREL_VERSION "\n", charset);
+    if (options.help) return Print(terminal, kUsage, Encoding::kTerminal);
+    if (options.version) return Print(terminal, "tovrel-cli " TOVREL_VERSION "\n", Encoding::kTerminal);
 
     const tovrel::Moment moment = options.at ? *options.at : tovrel::CurrentMoment();
-    const Status printed = options.json ? Print(tovrel::cli::JsonReport(moment).dump(2) + "\n", "UTF-8")
-                                        : Print(ReportText(moment), charset);
+    const Status printed = options.json
+                               ? Print(terminal, tovrel::cli::JsonReport(moment).dump(2) + "\n", Encoding::kUtf8)
+                               : Print(terminal, ReportText(moment), Encoding::kTerminal);
     if (printed != kSuccess) return printed;
     return tovrel::LunarCode(moment) != 0 ? kSuccess : kFailure;
 }

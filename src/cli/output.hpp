@@ -1,32 +1,36 @@
 #pragma once
-// How tovrel-cli's text meets the user: read and written in the character set
-// of the user's locale, with every failed write reported.
+// How tovrel-cli's text meets the user: arguments read as the user typed them,
+// text written so that the user's terminal shows it, and every failed write
+// reported. One source file per platform implements this.
 
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovrel::cli {
 
-// The character set of the locale the environment names, as iconv names it;
-// "UTF-8" for the C and POSIX locales and for a locale that is not installed.
-// Call after setlocale(LC_ALL, "").
-std::string LocaleCharset();
+// What the platform tells about the user's terminal, read once at start-up.
+struct Terminal {
+    std::string charset;  // the locale's character set, as iconv names it; "UTF-8" where text is always UTF-8
+};
 
-// `text` converted from the character set `from` to `to`; nullopt when `text`
-// is not valid in `from`, when `to` cannot hold every character, or when
-// either is unknown.
-std::optional<std::string> Converted(std::string_view text, const std::string& from, const std::string& to);
+// Sets the C library's locale from the environment and reads the terminal's
+// character set: "UTF-8" for the C and POSIX locales, a locale that is not
+// installed, and on Windows.
+Terminal UserTerminal();
 
-// `utf8` in `charset` when that holds every character, else unchanged.
-std::string InCharsetOrUtf8(std::string_view utf8, const std::string& charset);
+// The command-line arguments after the program's name, as UTF-8.
+std::vector<std::string> Utf8Arguments(const Terminal& terminal, int argc, char** argv);
 
-// `text` typed in `charset` as UTF-8; unchanged when it is not valid there.
-std::string Utf8FromCharset(std::string_view text, const std::string& charset);
+enum class Encoding {
+    kTerminal,  // the terminal's character set when it holds every character, else UTF-8
+    kUtf8,      // always UTF-8 (JSON)
+};
 
-// Writes all of `bytes` to `stream` and flushes it. Returns an empty string, or
-// the reason the write or the flush failed ("No space left on device").
-std::string WriteAll(std::FILE* stream, std::string_view bytes);
+// Writes the UTF-8 text `utf8` to `stream` and flushes it: in a Windows console
+// as Unicode, elsewhere as bytes in `encoding` with '\n' line ends. Returns an
+// empty string, or the reason the write failed ("No space left on device").
+std::string Write(const Terminal& terminal, std::FILE* stream, std::string_view utf8, Encoding encoding);
 
 }  // namespace tovrel::cli

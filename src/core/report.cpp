@@ -24,13 +24,17 @@ std::vector<std::u16string> OutsideTableItems(Moment x) {
 }  // namespace
 
 std::vector<std::u16string> ReportItems(Moment x, const std::locale& locale) {
+    return ReportItems(x, DateTimeText(x, locale));
+}
+
+std::vector<std::u16string> ReportItems(Moment x, std::u16string_view date_time_text) {
     TDatas datas;
     datas.SetDate(x);
     if (!datas.InTable()) return OutsideTableItems(x);
 
     std::u16string first = datas.CnDate();
     first.append(u" ").append(HourBranch(ClockHour(x))).append(u"时  ");
-    first.append(DateTimeText(x, locale)).append(kLineBreak);
+    first.append(date_time_text).append(kLineBreak);
     return {std::move(first), datas.Result(), std::u16string{kReportNote}};
 }
 

@@ -18,6 +18,10 @@ inline constexpr std::u16string_view kReportNote = u"注：①无问不起卦，
 // the reading, and the note. For any other moment: the clock's date and time
 // as "YYYY-MM-DD HH:MM:SS", a statement that the calendar covers 1901–2050, and
 // a hint to set the clock.
+// `date_time_text` is x as the user's locale writes it (UserDateTimeText).
+std::vector<std::u16string> ReportItems(Moment x, std::u16string_view date_time_text);
+
+// ReportItems with x written in `locale` (DateTimeText).
 std::vector<std::u16string> ReportItems(Moment x, const std::locale& locale);
 
 // The lines that adding `item` to a text box makes: one per CR LF-separated

@@ -1,7 +1,10 @@
 #pragma once
-// What the program takes from the system: the local clock and the user's locale.
+// What the program takes from the system: the local clock, the user's way of
+// writing a date and a time, and the local time zone's rules. One source file
+// per platform implements this; nothing else in the core knows the platform.
 
-#include <locale>
+#include <chrono>
+#include <string>
 
 #include "moment.hpp"
 
@@ -10,8 +13,13 @@ namespace tovrel {
 // The present moment of the local clock (system time in the local time zone).
 Moment CurrentMoment();
 
-// The locale the environment names (LC_ALL, LC_TIME, LANG), or the classic
-// "C" locale when it names one that is not installed.
-std::locale UserLocale();
+// x as the user's locale settings write it: the short date, a space and the
+// long time; the date alone at exactly midnight. Empty for a moment the
+// platform cannot write.
+std::u16string UserDateTimeText(Moment x);
+
+// Whether the local time zone's clocks show this wall-clock time: false for a
+// time inside a forward daylight-saving jump. `time_of_day` lies in 0–24 h.
+bool ShownByLocalClocks(std::chrono::year_month_day date, std::chrono::seconds time_of_day);
 
 }  // namespace tovrel

@@ -74,6 +74,9 @@ std::string ToUtf8(std::u16string_view text) {
 }
 
 std::u16string Utf16FromWide(std::wstring_view text) {
+    if constexpr (sizeof(wchar_t) == sizeof(char16_t)) {
+        return {text.begin(), text.end()};  // Windows: already UTF-16
+    }
     std::u16string out;
     out.reserve(text.size());
     for (const wchar_t w : text) {

@@ -18,8 +18,9 @@ CodePoint FirstCodePoint(std::string_view utf8);
 // UTF-8 of a UTF-16 text; an unpaired surrogate becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
 
-// UTF-16 of a text of wide characters holding Unicode code points (UTF-32);
-// a value that is no code point becomes U+FFFD.
+// UTF-16 of a text of wide characters: taken as it is where wide characters are
+// 16 bits (Windows); else they hold code points (UTF-32), and a value that is no
+// code point becomes U+FFFD.
 std::u16string Utf16FromWide(std::wstring_view text);
 
 }  // namespace tovrel

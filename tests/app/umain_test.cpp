@@ -26,6 +26,8 @@ using namespace std::chrono;
 
 const tovrel::Moment kExample = tovrel::MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
 
+std::u16string ClassicDateTimeText(tovrel::Moment x) { return tovrel::DateTimeText(x, std::locale::classic()); }
+
 TForm1::Clock FixedClock(tovrel::Moment x) {
     return [x] { return x; };
 }
@@ -67,7 +69,7 @@ class TForm1Test : public QObject {
 
 private slots:
     void formIsASmallResizableWindowWithoutMaximise() {
-        TForm1 form(FixedClock(kExample), std::locale::classic());
+        TForm1 form(FixedClock(kExample), ClassicDateTimeText);
         QCOMPARE(form.windowTitle(), QStringLiteral("Tovrel"));
         QCOMPARE(form.size(), QSize(451, 288));
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -80,7 +82,7 @@ private slots:
     }
 
     void controlsSitWhereTheFormPutsThem() {
-        TForm1 form(FixedClock(kExample), std::locale::classic());
+        TForm1 form(FixedClock(kExample), ClassicDateTimeText);
         form.show();
         QCOMPARE(form.Memo1->geometry(), QRect(24, 24, 401, 233));
         QVERIFY(!form.Memo1->isReadOnly());
@@ -101,7 +103,7 @@ private slots:
     }
 
     void resizingKeepsTheControlsInPlace() {
-        TForm1 form(FixedClock(kExample), std::locale::classic());
+        TForm1 form(FixedClock(kExample), ClassicDateTimeText);
         form.show();
         for (const QSize size : {QSize(800, 600), QSize(200, 100)}) {
             form.resize(size);
@@ -112,7 +114,7 @@ private slots:
     }
 
     void memoReadsTheCoreLinesAndTheWorkedExample() {
-        TForm1 form(FixedClock(kExample), std::locale::classic());
+        TForm1 form(FixedClock(kExample), ClassicDateTimeText);
         const QStringList lines = MemoLines(form);
         QCOMPARE(lines, CoreLines(kExample));
 
@@ -125,16 +127,16 @@ private slots:
 
     void boxOpensAtTheFirstLineWithAScrollBarOnlyWhenNeeded() {
         for (const tovrel::Moment x : {kExample, kLongReport}) {
-            TForm1 form(FixedClock(x), std::locale::classic());
+            TForm1 form(FixedClock(x), ClassicDateTimeText);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             QVERIFY(OpensAtFirstLine(form));
         }
-        TForm1 longer(FixedClock(kLongReport), std::locale::classic());
+        TForm1 longer(FixedClock(kLongReport), ClassicDateTimeText);
         longer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&longer));
         QVERIFY(longer.Memo1->verticalScrollBar()->isVisible());
-        TForm1 fits(FixedClock(kExample), std::locale::classic());
+        TForm1 fits(FixedClock(kExample), ClassicDateTimeText);
         fits.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fits));
         QVERIFY(!fits.Memo1->verticalScrollBar()->isVisible());
@@ -144,7 +146,7 @@ private slots:
         for (sys_days day = sys_days{2025y / January / 1}; day < sys_days{2026y / January / 1}; day += days{1}) {
             for (int hour = 0; hour < 24; hour += 2) {
                 const tovrel::Moment x = tovrel::MomentOf(year_month_day{day}, hours{hour} + minutes{30});
-                TForm1 cast(FixedClock(x), std::locale::classic());
+                TForm1 cast(FixedClock(x), ClassicDateTimeText);
                 cast.show();
                 if (!OpensAtFirstLine(cast)) QFAIL(qPrintable(QString::fromStdString(tovrel::IsoText(x))));
             }
@@ -152,7 +154,7 @@ private slots:
     }
 
     void everyLineIsAsHighAsALineOfTheFormsFont() {
-        TForm1 form(FixedClock(kLongReport), std::locale::classic());
+        TForm1 form(FixedClock(kLongReport), ClassicDateTimeText);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const int pitch = FormLinePitch(form);
@@ -181,7 +183,7 @@ private slots:
 
     void momentOutsideTheTableSaysSo() {
         const tovrel::Moment x = tovrel::MomentOf(2051y / March / 1, hours{8});
-        TForm1 form(FixedClock(x), std::locale::classic());
+        TForm1 form(FixedClock(x), ClassicDateTimeText);
         const QStringList lines = MemoLines(form);
         QCOMPARE(lines, CoreLines(x));
         QCOMPARE(lines.first(), QStringLiteral("时钟：2051-03-01 08:00:00"));
@@ -198,7 +200,7 @@ private slots:
             shown_icon = box->icon();
             box->accept();
         });
-        TForm1 form([]() -> tovrel::Moment { throw std::runtime_error("clock unavailable"); }, std::locale::classic());
+        TForm1 form([]() -> tovrel::Moment { throw std::runtime_error("clock unavailable"); }, ClassicDateTimeText);
         QCOMPARE(shown_text, QStringLiteral("clock unavailable"));
         QCOMPARE(shown_icon, QMessageBox::Critical);
         form.show();
