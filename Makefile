@@ -1,7 +1,8 @@
 # The two commands a new user needs: `make run` and `make test`. Each installs
 # what it is missing (scripts/setup.sh), configures, builds, then runs. `make run`
 # installs only what building and running need; `make test` adds the test tools.
-.PHONY: setup setup-test setup-bench build build-tests run test test-default test-asan fuzz fuzz-short lint bench clean
+.PHONY: setup setup-test setup-bench setup-windows build build-tests run test test-default test-asan test-windows \
+	windows fuzz fuzz-short lint bench clean
 
 FUZZ_SECONDS ?= 60
 
@@ -13,6 +14,9 @@ setup-test:
 
 setup-bench:
 	@bash scripts/setup.sh bench
+
+setup-windows:
+	@bash scripts/setup.sh windows
 
 build: setup
 	@cmake --preset default -DTOVREL_BUILD_TESTS=OFF >/dev/null
@@ -26,8 +30,9 @@ run: build
 	@bash scripts/run.sh
 
 # The whole suite: the release build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short fuzzing run, and static analysis.
-test: test-default test-asan fuzz-short lint
+# UndefinedBehaviorSanitizer, a short fuzzing run, static analysis, then the
+# Windows build's suite under Wine.
+test: test-default test-asan fuzz-short lint test-windows
 
 test-default: build-tests
 	@ctest --preset default
@@ -36,6 +41,15 @@ test-asan: setup-test
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
+
+# The programs for 64-bit Windows (build/windows), cross-compiled with mingw-w64.
+windows: setup-windows
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows
+
+# Wine gets a prefix of its own in a temporary folder and one server for the run.
+test-windows: setup-test windows
+	@bash scripts/with-wine ctest --preset windows
 
 fuzz: setup-test
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)

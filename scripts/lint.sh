@@ -7,8 +7,10 @@ build=build/default
 [ -f "$build/compile_commands.json" ] || { echo "lint: configure the default preset first" >&2; exit 1; }
 
 mapfile -t sources < <(git ls-files 'src/*.cpp')
-echo "lint: clang-tidy on ${#sources[@]} files"
-printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null
+# The Windows files are built only by the Windows build, which has no compile database here.
+mapfile -t native < <(printf '%s\n' "${sources[@]}" | grep -v '_windows\.cpp$')
+echo "lint: clang-tidy on ${#native[@]} files"
+printf '%s\n' "${native[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null
 
 echo "lint: cppcheck"
 cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --inline-suppr \

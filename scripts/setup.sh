@@ -3,6 +3,7 @@
 #   setup.sh run     building and running the programs (make run)
 #   setup.sh test    that, and everything the test suite uses (make test)
 #   setup.sh bench   that, and the benchmarks' peers (make bench)
+#   setup.sh windows the Windows cross build (make windows)
 # Does nothing when all are present; uses sudo when not root.
 # `setup.sh --print PROFILE` lists the packages of a profile and installs nothing.
 set -euo pipefail
@@ -16,6 +17,10 @@ test_packages=(
   libgtest-dev
   xvfb xauth xdotool imagemagick libfaketime strace locales tzdata fonts-noto-cjk
   clang libclang-rt-dev clang-tidy cppcheck
+  wine64
+)
+windows_packages=(
+  cmake ninja-build nlohmann-json3-dev g++-mingw-w64-x86-64-posix googletest
 )
 bench_packages=(
   libbenchmark-dev libicu-dev libxcb1-dev time xvfb xauth xdotool libfaketime
@@ -26,9 +31,10 @@ test_locales=("en_US.UTF-8 UTF-8" "zh_CN.UTF-8 UTF-8" "zh_CN.GB18030 GB18030" "e
 packages_of() {
   case $1 in
     run) echo "${run_packages[*]}" ;;
-    test) echo "${run_packages[*]} ${test_packages[*]}" ;;
+    test) echo "${run_packages[*]} ${test_packages[*]} ${windows_packages[*]}" ;;
     bench) echo "${run_packages[*]} ${bench_packages[*]}" ;;
-    *) echo "setup: unknown profile '$1' (run, test or bench)" >&2; return 1 ;;
+    windows) echo "${windows_packages[*]}" ;;
+    *) echo "setup: unknown profile '$1' (run, test, bench or windows)" >&2; return 1 ;;
   esac
 }
 

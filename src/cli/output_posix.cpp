@@ -22,7 +22,8 @@ constexpr std::string_view kUtf8 = "UTF-8";
 std::optional<std::string> Converted(std::string_view text, const std::string& from, const std::string& to) {
     if (from == to) return std::string(text);
     const iconv_t converter = iconv_open(to.c_str(), from.c_str());
-    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    // iconv_open's documented failure value.
+    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;  // NOLINT(performance-no-int-to-ptr)
     std::string out(text.size() * 4 + 16, '\0');  // no character set here needs more than 4 bytes a character
     char* in_next = const_cast<char*>(text.data());  // iconv's signature; it does not write the input
     std::size_t in_left = text.size();
@@ -48,6 +49,7 @@ Terminal UserTerminal() {
 std::vector<std::string> Utf8Arguments(const Terminal& terminal, int argc, char** argv) {
     // Typed in the locale's character set; kept as they are where they are not valid there.
     std::vector<std::string> args;
+    args.reserve(static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
     for (int i = 1; i < argc; ++i) {
         const std::string_view typed = argv[i];
         auto utf8 = Converted(typed, terminal.charset, std::string(kUtf8));

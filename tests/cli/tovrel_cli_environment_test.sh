@@ -2,8 +2,10 @@
 # tovrel-cli under the environments a user may have: locales, time zones with
 # daylight saving, a clock set by libfaketime (also outside 1901–2050), and
 # strace watching that it writes no file and opens no socket.
+# Usage: tovrel_cli_environment_test.sh CLI linux|windows (the .exe under Wine)
 set -u
 cli=$1
+platform=$2
 failures=0
 checks=0
 work=$(mktemp -d)
@@ -23,11 +25,16 @@ at_clock() {
 }
 
 locales() {
+  # Each platform writes the date and time as its own locale data says.
   local cases=(
     "C|戊戌狗腊月初一 巳时  01/06/19 09:29:55"
     "en_US.UTF-8|戊戌狗腊月初一 巳时  01/06/2019 09:29:55 AM"
     "zh_CN.UTF-8|戊戌狗腊月初一 巳时  2019年01月06日 09时29分55秒"
     "xx_XX.UTF-8|戊戌狗腊月初一 巳时  01/06/19 09:29:55"   # not installed: the C locale's form
+  )
+  [ "$platform" = windows ] && cases=(
+    "en_US.UTF-8|戊戌狗腊月初一 巳时  1/6/2019 9:29:55 AM"
+    "zh_CN.UTF-8|戊戌狗腊月初一 巳时  2019/1/6 09:29:55"
   )
   local case locale expected
   for case in "${cases[@]}"; do
@@ -71,6 +78,11 @@ daylight_saving() {
   check test ! -s "$work/out"
   TZ=America/New_York "$cli" --at "2019-11-03 01:30" >"$work/out" 2>&1
   check test $? -eq 0
+  # Each year by its own rules: New York's spring change moved in 2007.
+  TZ=America/New_York "$cli" --at "2006-03-12 02:30" >/dev/null 2>&1
+  check test $? -eq 0
+  TZ=America/New_York "$cli" --at "2006-04-02 02:30" >/dev/null 2>&1
+  check test $? -eq 2
   local tz
   for tz in Asia/Shanghai UTC; do
     TZ=$tz "$cli" --at "2019-03-10 02:30" >/dev/null 2>&1
@@ -104,9 +116,11 @@ clock_matches_at() {
     check cmp "$work/clock" "$work/at"
   done
   # At exactly midnight the date text has no time.
-  TZ=UTC LC_ALL=C at_clock "2019-02-05 00:00:00" >"$work/out"
+  local midnight="己亥猪正月初一 子时  2019年02月05日"
+  [ "$platform" = windows ] && midnight="己亥猪正月初一 子时  2019/2/5"
+  TZ=UTC LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 at_clock "2019-02-05 00:00:00" >"$work/out"
   check test $? -eq 0
-  check test "$(first_line "$work/out")" = "己亥猪正月初一 子时  02/05/19"
+  check test "$(first_line "$work/out")" = "$midnight"
 }
 
 wrong_clock() {
@@ -145,15 +159,17 @@ nothing_written_nothing_sent() {
 }
 
 locales
-charsets
 daylight_saving
 clock_matches_at
 wrong_clock
-if command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; then
-  nothing_written_nothing_sent
-else
-  echo "FAIL: strace cannot trace here"
-  failures=$((failures + 1))
+if [ "$platform" = linux ]; then
+  charsets
+  if command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; then
+    nothing_written_nothing_sent
+  else
+    echo "FAIL: strace cannot trace here"
+    failures=$((failures + 1))
+  fi
 fi
 
 echo "tovrel-cli environments: $((checks - failures)) passed, $failures failed"

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # tovrel-cli end to end: the golden report, and bad input giving one line on
 # stderr, exit status 2 and nothing on stdout.
+# Usage: tovrel_cli_test.sh CLI LOCALE GOLDEN-REPORT GOLDEN-JSON
 set -u
 cli=$1
-data=$2
+locale=$2
+golden=$3
+golden_json=$4
 failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-LC_ALL=C "$cli" --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err" || fail "golden: exit $?"
-cmp -s "$work/out" "$data/report_2019-01-06_C.txt" || { fail "golden report differs"; diff "$data/report_2019-01-06_C.txt" "$work/out"; }
+LC_ALL=$locale LANG=$locale "$cli" --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err" || fail "golden: exit $?"
+cmp -s "$work/out" "$golden" || { fail "golden report differs"; diff "$golden" "$work/out"; }
 [ -s "$work/err" ] && fail "golden: stderr not empty"
+"$cli" --json --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err" || fail "golden JSON: exit $?"
+cmp -s "$work/out" "$golden_json" || { fail "golden JSON differs"; diff "$golden_json" "$work/out"; }
 
 # Arguments separated by '|'.
 bad_inputs=(

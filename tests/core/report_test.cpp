@@ -83,16 +83,11 @@ TEST(Report, OutsideTheTableSaysSoWithTheClock) {
     }
 }
 
-TEST(DateTimeText, FollowsTheLocale) {
+TEST(DateTimeText, WritesTheClassicLocale) {
     const Moment x = MomentOf(2019y / January / 6, hours{13} + minutes{2} + seconds{3});
     EXPECT_EQ(ToUtf8(DateTimeText(x, std::locale::classic())), "01/06/19 13:02:03");
+    EXPECT_EQ(ToUtf8(DateTimeText(MomentOf(2019y / January / 6, hours{0}), std::locale::classic())), "01/06/19");
     EXPECT_TRUE(DateTimeText(std::nan(""), std::locale::classic()).empty());
-    try {
-        EXPECT_EQ(ToUtf8(DateTimeText(x, std::locale("zh_CN.UTF-8"))), "2019年01月06日 13时02分03秒");
-        EXPECT_EQ(ToUtf8(DateTimeText(x, std::locale("en_US.UTF-8"))), "01/06/2019 01:02:03 PM");
-    } catch (const std::runtime_error&) {
-        GTEST_SKIP() << "zh_CN.UTF-8 or en_US.UTF-8 is not installed";
-    }
 }
 
 }  // namespace
