@@ -17,7 +17,7 @@ test_packages=(
   libgtest-dev
   xvfb xauth xdotool imagemagick libfaketime strace locales tzdata fonts-noto-cjk
   clang libclang-rt-dev clang-tidy cppcheck
-  wine64
+  wine64 fonts-wine
 )
 windows_packages=(
   cmake ninja-build nlohmann-json3-dev g++-mingw-w64-x86-64-posix googletest

@@ -11,21 +11,30 @@
 #include <exception>
 #include <utility>
 
+#include "main_form.hpp"
 #include "report.hpp"
 
 namespace {
 
-// Layout in pixels at 96 dpi; Qt scales it to the screen.
-constexpr QSize kClientSize{451, 288};
-constexpr QRect kMemoGeometry{24, 24, 401, 233};
-constexpr QRect kNoticeGeometry{48, 263, 120, 13};
-constexpr QRect kCreditGeometry{244, 263, 165, 13};
-constexpr int kFontPixels = 11;
-const QColor kTeal{0x00, 0x80, 0x80};
+namespace form = tovrel::form;
+
+// The form's places at 96 dpi; Qt scales them to the screen.
+constexpr QRect ToQRect(form::Rect r) { return {r.left, r.top, r.width, r.height}; }
+
+QString ToQString(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+QColor ToQColor(form::Colour colour, const QPalette& palette) {
+    switch (colour) {
+        case form::Colour::kButtonFace: return palette.color(QPalette::Button);
+        case form::Colour::kMenuHighlight: return palette.color(QPalette::Highlight);
+        case form::Colour::kTeal: return {0x00, 0x80, 0x80};
+    }
+    return {};
+}
 
 QFont FormFont() {
-    QFont font(QStringLiteral("Tahoma"));  // fontconfig falls back to a CJK font for Chinese
-    font.setPixelSize(kFontPixels);
+    QFont font(ToQString(form::kFontFamily));  // fontconfig falls back to a CJK font for Chinese
+    font.setPixelSize(form::kFontPixels);
     return font;
 }
 
@@ -51,9 +60,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const QC
 TForm1::TForm1(const Clock& clock, const DateTimeText& date_time_text, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Tovrel"));
+    setWindowTitle(ToQString(form::kCaption));
     setFont(FormFont());
-    resize(kClientSize);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(form::kFormColour, colours));
+    setPalette(colours);
+    resize(form::kClientWidth, form::kClientHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -62,12 +74,12 @@ TForm1::TForm1(const Clock& clock, const DateTimeText& date_time_text, QWidget* 
     // A report longer than the box gets a vertical scroll bar, and only then.
     Memo1 = new QTextEdit(this);
     Memo1->setAcceptRichText(false);
-    Memo1->setGeometry(kMemoGeometry);
+    Memo1->setGeometry(ToQRect(form::kMemo));
     Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Label2 = MakeLabel(this, QStringLiteral("纯属娱乐，请勿迷信！"), kNoticeGeometry, palette().color(QPalette::Highlight));
-    Label1 = MakeLabel(this, QStringLiteral("Tovrel — made for fun"), kCreditGeometry, kTeal);
+    Label2 = MakeLabel(this, ToQString(form::kNoticeText), ToQRect(form::kNotice), ToQColor(form::kNoticeColour, palette()));
+    Label1 = MakeLabel(this, ToQString(form::kCreditText), ToQRect(form::kCredit), ToQColor(form::kCreditColour, palette()));
     Label1->hide();
 
     FormCreate(clock, date_time_text);

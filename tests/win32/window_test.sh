@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The real tovrel.exe under Wine and Xvfb with its clock stopped by libfaketime:
+# its window has the form's client size, its edit control holds exactly the
+# report lines that tovrel-cli.exe prints for that moment, opens at its first
+# line, and a screenshot of it is not blank. The test closes the window and the
+# program ends with status 0. Also: the exe carries its manifest.
+# The window runs in a Wine of its own, set up as a Chinese Windows.
+# Usage: window_test.sh WITH-WINE WINE-RUN TOVREL.EXE READ_WINDOW.EXE TOVREL-CLI.EXE OUT-DIR
+set -u
+with_wine=$1
+wine_run=$2
+tovrel=$3
+read_window=$4
+cli=$5
+out=$6
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+if [ "${1:-}" = "--inside-xvfb" ]; then
+  shift
+  wine_run=$1 tovrel=$2 read_window=$3 cli=$4 out=$5
+  faketime_lib=$(find /usr/lib -name libfaketime.so.1 -path '*faketime*' | head -n 1)
+  # The moment, and its name for the files the test leaves.
+  for case in "2019-01-06 09:29:55|2019-01-06" "2026-12-02 12:30:00|2026-12-02" "2051-03-01 08:00:00|2051-03-01"; do
+    IFS='|' read -r moment name <<<"$case"
+    LD_PRELOAD=$faketime_lib FAKETIME="$moment" FAKETIME_DONT_FAKE_MONOTONIC=1 "$wine_run" "$tovrel" &
+    pid=$!
+    "$wine_run" "$read_window" >"$out/window-$name.txt" || fail "$moment: the window could not be read"
+    LD_PRELOAD=$faketime_lib FAKETIME="$moment" "$wine_run" "$cli" >"$out/cli-$name.txt"
+    {
+      echo "client 451x288"
+      echo "scroll bar as needed"
+      echo "first visible line 0"
+      cat "$out/cli-$name.txt"
+    } >"$out/expected-$name.txt"
+    cmp -s "$out/window-$name.txt" "$out/expected-$name.txt" ||
+      { fail "$moment: the window shows otherwise"; diff "$out/expected-$name.txt" "$out/window-$name.txt"; }
+
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tovrel$' | head -n 1)
+    [ -n "$window" ] || { fail "$moment: no Tovrel window on the X display"; kill "$pid"; continue; }
+    shot="$out/tovrel-$name.png"
+    deadline=$((SECONDS + 60))
+    until import -window "$window" "$shot" 2>/dev/null &&
+        awk -v d="$(convert "$shot" -colorspace Gray -format '%[fx:standard_deviation]' info:)" 'BEGIN { exit !(d > 0.02) }'; do
+      ((SECONDS < deadline)) || { fail "$moment: the screenshot stayed blank"; break; }
+      sleep 0.2
+    done
+    "$wine_run" "$read_window" --close >/dev/null || fail "$moment: the window could not be closed"
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "$moment: tovrel.exe ended with status $status, not 0"
+  done
+  echo "win32 window: $((failures == 0 ? 1 : 0)) passed, $failures failed"
+  [ "$failures" -eq 0 ]
+  exit
+fi
+
+for needed in PerMonitorV2 asInvoker Microsoft.Windows.Common-Controls; do
+  grep -qa "$needed" "$tovrel" || fail "tovrel.exe's manifest does not say $needed"
+done
+# Wine's prefix is made on the X display, so its desktop can draw there.
+LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -noreset" \
+  "$with_wine" bash "$0" --inside-xvfb "$wine_run" "$tovrel" "$read_window" "$cli" "$out" ||
+  failures=$((failures + 1))
+echo "screenshots: $out/tovrel-*.png"
+[ "$failures" -eq 0 ]
