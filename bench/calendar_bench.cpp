@@ -15,6 +15,7 @@
 
 #include "hexagram.hpp"
 #include "lunar_calendar.hpp"
+#include "date_time_text.hpp"
 #include "report.hpp"
 #include "tdatas.hpp"
 
@@ -117,7 +118,7 @@ BENCHMARK(BM_CastArithmetic);
 void BM_FullReport(benchmark::State& state) {
     const std::locale locale = std::locale::classic();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tovrel::ReportLines(tovrel::ReportItems(kExample, locale)));
+        benchmark::DoNotOptimize(tovrel::ReportLines(tovrel::ReportItems(kExample, tovrel::DateTimeText(kExample, locale))));
     }
 }
 BENCHMARK(BM_FullReport);

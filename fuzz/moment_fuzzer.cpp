@@ -6,6 +6,7 @@
 #include <cstring>
 #include <locale>
 
+#include "date_time_text.hpp"
 #include "report.hpp"
 #include "tdatas.hpp"
 
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string reading = datas.Result();
     if (datas.IsCast() != !reading.empty()) std::abort();
 
-    const auto lines = tovrel::ReportLines(tovrel::ReportItems(x, std::locale::classic()));
+    const auto lines = tovrel::ReportLines(tovrel::ReportItems(x, tovrel::DateTimeText(x, std::locale::classic())));
     if (lines.size() < 3) std::abort();
     for (const auto& line : lines) {
         if (line.find(u'\uFFFD') != std::u16string::npos) std::abort();

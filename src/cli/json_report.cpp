@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "date_time_text.hpp"
 #include "double_hour.hpp"
 #include "tdatas.hpp"
 #include "utf16.hpp"

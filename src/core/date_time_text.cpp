@@ -1,7 +1,5 @@
 #include "date_time_text.hpp"
 
-#include <array>
-#include <cstdio>
 #include <ctime>
 #include <iterator>
 #include <sstream>
@@ -44,18 +42,6 @@ std::u16string DateTimeText(Moment x, const std::locale& locale) {
     std::use_facet<std::time_put<wchar_t>>(locale).put(std::ostreambuf_iterator<wchar_t>(out), out, L' ', &tm,
                                                         pattern.data(), pattern.data() + pattern.size());
     return Utf16FromWide(out.str());
-}
-
-std::string IsoText(Moment x, char separator) {
-    const auto civil = SplitMoment(x);
-    if (!civil) return {};
-    const hh_mm_ss<seconds> time{duration_cast<seconds>(civil->time_of_day)};
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%04d-%02u-%02u%c%02d:%02d:%02d", static_cast<int>(civil->date.year()),
-                  static_cast<unsigned>(civil->date.month()), static_cast<unsigned>(civil->date.day()), separator,
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return text.data();
 }
 
 }  // namespace tovrel

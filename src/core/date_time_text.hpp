@@ -12,8 +12,4 @@ namespace tovrel {
 // at exactly midnight. Empty for a moment with no date.
 std::u16string DateTimeText(Moment x, const std::locale& locale);
 
-// "YYYY-MM-DD HH:MM:SS", or with `separator` 'T' the ISO 8601 form; empty for
-// a moment with no date.
-std::string IsoText(Moment x, char separator = ' ');
-
 }  // namespace tovrel

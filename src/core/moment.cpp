@@ -1,6 +1,8 @@
 #include "moment.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 
 namespace tovrel {
@@ -53,6 +55,18 @@ unsigned MonthOfDate(Moment x) {
 int ClockHour(Moment x) {
     const auto civil = SplitMoment(x);
     return civil ? civil->Hour() : 0;
+}
+
+std::string IsoText(Moment x, char separator) {
+    const auto civil = SplitMoment(x);
+    if (!civil) return {};
+    const hh_mm_ss<seconds> time{duration_cast<seconds>(civil->time_of_day)};
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02u-%02u%c%02d:%02d:%02d", static_cast<int>(civil->date.year()),
+                  static_cast<unsigned>(civil->date.month()), static_cast<unsigned>(civil->date.day()), separator,
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text.data();
 }
 
 }  // namespace tovrel

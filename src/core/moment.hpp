@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 namespace tovrel {
 
@@ -35,5 +36,9 @@ unsigned MonthOfDate(Moment x);
 
 // The local clock hour 0–23; 0 for a moment with no date.
 int ClockHour(Moment x);
+
+// "YYYY-MM-DD HH:MM:SS", or with `separator` 'T' the ISO 8601 form; empty for
+// a moment with no date.
+std::string IsoText(Moment x, char separator = ' ');
 
 }  // namespace tovrel

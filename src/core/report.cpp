@@ -1,6 +1,5 @@
 #include "report.hpp"
 
-#include "date_time_text.hpp"
 #include "double_hour.hpp"
 #include "tdatas.hpp"
 
@@ -22,10 +21,6 @@ std::vector<std::u16string> OutsideTableItems(Moment x) {
 }
 
 }  // namespace
-
-std::vector<std::u16string> ReportItems(Moment x, const std::locale& locale) {
-    return ReportItems(x, DateTimeText(x, locale));
-}
 
 std::vector<std::u16string> ReportItems(Moment x, std::u16string_view date_time_text) {
     TDatas datas;

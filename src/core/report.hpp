@@ -2,7 +2,6 @@
 // The report shown for a moment, as the items the window adds to its text box
 // and as the lines the text box then reads.
 
-#include <locale>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +17,9 @@ inline constexpr std::u16string_view kReportNote = u"注：①无问不起卦，
 // the reading, and the note. For any other moment: the clock's date and time
 // as "YYYY-MM-DD HH:MM:SS", a statement that the calendar covers 1901–2050, and
 // a hint to set the clock.
-// `date_time_text` is x as the user's locale writes it (UserDateTimeText).
+// `date_time_text` is x as the user's locale writes it (UserDateTimeText, or
+// DateTimeText for a chosen locale).
 std::vector<std::u16string> ReportItems(Moment x, std::u16string_view date_time_text);
-
-// ReportItems with x written in `locale` (DateTimeText).
-std::vector<std::u16string> ReportItems(Moment x, const std::locale& locale);
 
 // The lines that adding `item` to a text box makes: one per CR LF-separated
 // part, so a CR LF at the end leaves an empty line. Always at least one line.

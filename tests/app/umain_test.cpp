@@ -56,7 +56,7 @@ bool OpensAtFirstLine(const TForm1& form) {
 
 QStringList CoreLines(tovrel::Moment x) {
     QStringList lines;
-    for (const auto& line : tovrel::ReportLines(tovrel::ReportItems(x, std::locale::classic()))) {
+    for (const auto& line : tovrel::ReportLines(tovrel::ReportItems(x, tovrel::DateTimeText(x, std::locale::classic())))) {
         lines << QString::fromStdU16String(line);
     }
     return lines;

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "hexagram.hpp"
+#include "date_time_text.hpp"
 #include "report.hpp"
 #include "tdatas.hpp"
 
@@ -37,7 +38,7 @@ TEST(Sweep, EveryHourFrom1901To2050) {
             ASSERT_TRUE(datas.DownG() >= 1 && datas.DownG() <= 8) << x;
             ASSERT_TRUE(datas.ChangY() >= 1 && datas.ChangY() <= 6) << x;
 
-            const auto lines = ReportLines(ReportItems(x, locale));
+            const auto lines = ReportLines(ReportItems(x, DateTimeText(x, locale)));
             ASSERT_EQ(lines.size(), 16U) << x;
             ASSERT_EQ(lines[0].find(datas.CnDate() + u" "), 0U) << x;  // the Chinese date leads
             ASSERT_EQ(datas.CnDate().size(), 7U) << x;  // stem, branch, animal, month and day names
