@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# The real tovrel.exe under Wine and Xvfb with its clock stopped by libfaketime:
+# The portable download, unpacked: it holds the two programs, the README and
+# the licence, and both run from there. Its tovrel.exe under Wine and Xvfb with
+# its clock stopped by libfaketime:
 # its window has the form's client size, its edit control holds exactly the
 # report lines that tovrel-cli.exe prints for that moment, opens at its first
 # line, and a screenshot of it is not blank. The test closes the window and the
 # program ends with status 0. Also: the exe carries its manifest.
 # The window runs in a Wine of its own, set up as a Chinese Windows.
-# Usage: window_test.sh WITH-WINE WINE-RUN TOVREL.EXE READ_WINDOW.EXE TOVREL-CLI.EXE OUT-DIR
+# Usage: window_test.sh WITH-WINE WINE-RUN ZIP READ_WINDOW.EXE OUT-DIR
 set -u
 with_wine=$1
 wine_run=$2
-tovrel=$3
+zip=$3
 read_window=$4
-cli=$5
-out=$6
+out=$5
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -54,6 +55,16 @@ if [ "${1:-}" = "--inside-xvfb" ]; then
   [ "$failures" -eq 0 ]
   exit
 fi
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+(cd "$unpacked" && cmake -E tar xf "$zip") || fail "the download does not unpack"
+folder=$(basename "$zip" .zip)
+listing=$(cd "$unpacked" && find . -type f | sort | tr '\n' ' ')
+expected="./$folder/LICENSE.txt ./$folder/README.txt ./$folder/tovrel-cli.exe ./$folder/tovrel.exe "
+[ "$listing" = "$expected" ] || fail "the download holds $listing"
+tovrel=$unpacked/$folder/tovrel.exe
+cli=$unpacked/$folder/tovrel-cli.exe
 
 for needed in PerMonitorV2 asInvoker Microsoft.Windows.Common-Controls; do
   grep -qa "$needed" "$tovrel" || fail "tovrel.exe's manifest does not say $needed"
