@@ -4,7 +4,7 @@
 // Usage: minimal_window REPORT_FILE
 #include <QApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QScreen>
 
 #include <fstream>
@@ -16,10 +16,12 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("Minimal"));
     window.resize(451, 288);
     window.move(QGuiApplication::primaryScreen()->availableGeometry().center() - window.rect().center());
-    auto* text = new QPlainTextEdit(&window);
+    auto* text = new QTextEdit(&window);
     text->setGeometry(24, 24, 401, 233);
     std::ifstream report(argc > 1 ? argv[1] : "");
-    for (std::string line; std::getline(report, line);) text->appendPlainText(QString::fromStdString(line));
+    QString lines;
+    for (std::string line; std::getline(report, line);) lines.append(QString::fromStdString(line)).append('\n');
+    text->setPlainText(lines);
     (new QLabel(QStringLiteral("纯属娱乐，请勿迷信！"), &window))->setGeometry(48, 263, 120, 13);
     (new QLabel(QStringLiteral("credit"), &window))->hide();
     window.show();

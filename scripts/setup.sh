@@ -32,7 +32,7 @@ packages_of() {
   case $1 in
     run) echo "${run_packages[*]}" ;;
     test) echo "${run_packages[*]} ${test_packages[*]} ${windows_packages[*]}" ;;
-    bench) echo "${run_packages[*]} ${bench_packages[*]}" ;;
+    bench) echo "${run_packages[*]} ${bench_packages[*]} ${windows_packages[*]} wine64 fonts-wine" ;;
     windows) echo "${windows_packages[*]}" ;;
     *) echo "setup: unknown profile '$1' (run, test, bench or windows)" >&2; return 1 ;;
   esac
