@@ -1,8 +1,8 @@
 # The two commands a new user needs: `make run` and `make test`. Each installs
 # what it is missing (scripts/setup.sh), configures, builds, then runs. `make run`
 # installs only what building and running need; `make test` adds the test tools.
-.PHONY: setup setup-test setup-bench setup-windows build build-tests run test test-default test-asan test-windows \
-	windows fuzz fuzz-short lint bench clean
+.PHONY: setup setup-test setup-bench setup-windows setup-package build build-tests run test test-default test-asan \
+	test-windows test-package test-install windows package fuzz fuzz-short lint bench clean
 
 FUZZ_SECONDS ?= 60
 
@@ -18,6 +18,9 @@ setup-bench:
 setup-windows:
 	@bash scripts/setup.sh windows
 
+setup-package:
+	@bash scripts/setup.sh package
+
 build: setup
 	@cmake --preset default -DTOVREL_BUILD_TESTS=OFF >/dev/null
 	@cmake --build --preset default
@@ -30,9 +33,9 @@ run: build
 	@bash scripts/run.sh
 
 # The whole suite: the release build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short fuzzing run, static analysis, then the
-# Windows build's suite under Wine.
-test: test-default test-asan fuzz-short lint test-windows
+# UndefinedBehaviorSanitizer, a short fuzzing run, static analysis, the Windows
+# build's suite under Wine, and the Debian package's checks.
+test: test-default test-asan fuzz-short lint test-windows test-package
 
 test-default: build-tests
 	@ctest --preset default
@@ -50,6 +53,21 @@ windows: setup-windows
 # Wine gets a prefix of its own in a temporary folder and one server for the run.
 test-windows: setup-test windows
 	@bash scripts/with-wine ctest --preset windows
+
+# The Debian package build/default/tovrel_<version>_<arch>.deb.
+package: setup-package
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
+	@cd build/default && cpack >/dev/null && ls tovrel_*.deb
+
+# lintian and the metadata validators on the package, then the package tried as
+# a user would: installed and removed again where CI is set (or by
+# test-install), else unpacked into a temporary folder.
+test-package: setup-test package
+	@bash tests/packaging/package_test.sh build/default tests/data
+
+test-install: setup-test package
+	@TOVREL_TEST_INSTALL=1 bash tests/packaging/package_test.sh build/default tests/data
 
 fuzz: setup-test
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)

@@ -4,13 +4,14 @@
 #   setup.sh test    that, and everything the test suite uses (make test)
 #   setup.sh bench   that, and the benchmarks' peers (make bench)
 #   setup.sh windows the Windows cross build (make windows)
+#   setup.sh package building, and the Debian package's tools (make package)
 # Does nothing when all are present; uses sudo when not root.
 # `setup.sh --print PROFILE` lists the packages of a profile and installs nothing.
 set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkgconf
-  qt6-base-dev qt6-qpa-plugins nlohmann-json3-dev
+  qt6-base-dev qt6-qpa-plugins nlohmann-json3-dev help2man
   fonts-wqy-microhei
 )
 test_packages=(
@@ -18,6 +19,9 @@ test_packages=(
   xvfb xauth xdotool imagemagick libfaketime strace locales tzdata fonts-noto-cjk
   clang libclang-rt-dev clang-tidy cppcheck
   wine64 fonts-wine
+)
+package_packages=(
+  dpkg-dev lintian desktop-file-utils appstream man-db
 )
 windows_packages=(
   cmake ninja-build nlohmann-json3-dev g++-mingw-w64-x86-64-posix googletest
@@ -31,10 +35,11 @@ test_locales=("en_US.UTF-8 UTF-8" "zh_CN.UTF-8 UTF-8" "zh_CN.GB18030 GB18030" "e
 packages_of() {
   case $1 in
     run) echo "${run_packages[*]}" ;;
-    test) echo "${run_packages[*]} ${test_packages[*]} ${windows_packages[*]}" ;;
+    test) echo "${run_packages[*]} ${test_packages[*]} ${windows_packages[*]} ${package_packages[*]}" ;;
+    package) echo "${run_packages[*]} ${package_packages[*]}" ;;
     bench) echo "${run_packages[*]} ${bench_packages[*]} ${windows_packages[*]} wine64 fonts-wine" ;;
     windows) echo "${windows_packages[*]}" ;;
-    *) echo "setup: unknown profile '$1' (run, test, bench or windows)" >&2; return 1 ;;
+    *) echo "setup: unknown profile '$1' (run, test, bench, windows or package)" >&2; return 1 ;;
   esac
 }
 

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The Debian package as its users meet it: lintian finds no error or warning,
+# the desktop entry and the AppStream metadata validate, its version is the
+# programs' own, and the programs run from it. Where CI is set (a machine that
+# is thrown away) or TOVREL_TEST_INSTALL=1, it is installed with apt-get, used,
+# and removed again, leaving none of its files; elsewhere it is unpacked into a
+# temporary folder and used from there.
+# Usage: package_test.sh BUILD_DIR DATA_DIR
+set -u
+build=$1
+data=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+mapfile -t debs < <(ls "$build"/tovrel_*.deb 2>/dev/null)
+[ "${#debs[@]}" -eq 1 ] || { echo "FAIL: expected one tovrel_*.deb in $build, found ${#debs[@]}"; exit 1; }
+deb=$(cd "$(dirname "${debs[0]}")" && pwd)/$(basename "${debs[0]}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || { fail "lintian"; cat "$work/lintian"; }
+dpkg-deb -x "$deb" "$work/unpacked"
+desktop-file-validate "$work/unpacked/usr/share/applications/org.tovrel.Tovrel.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$work/unpacked/usr/share/metainfo/org.tovrel.Tovrel.metainfo.xml" >"$work/appstream" 2>&1 ||
+  { fail "appstreamcli validate"; cat "$work/appstream"; }
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in fonts-wqy-microhei libqt6widgets6 libc6; do
+  grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+
+# Uses the programs under ROOT (/ when installed): the golden report, the
+# package's version as the program's own, the manual page, and the window.
+use_programs() {
+  local root=$1 cli=$1/usr/bin/tovrel-cli
+  LC_ALL=C TZ=UTC "$cli" --at "2019-01-06 09:29:55" >"$work/out" || fail "tovrel-cli: exit $?"
+  cmp -s "$work/out" "$data/report_2019-01-06_C.txt" || fail "tovrel-cli's report differs from the golden one"
+  [ "$("$cli" --version)" = "tovrel-cli $(dpkg-deb -f "$deb" Version)" ] || fail "the package's version is not the program's"
+  for page in tovrel tovrel-cli; do
+    if [ "$root" = / ]; then
+      man -w "$page" >/dev/null 2>&1 || fail "man -w $page finds no page"
+    else
+      MANPATH=$root/usr/share/man man -w "$page" 2>/dev/null | grep -q "^$root/" || fail "man -w $page finds no page"
+    fi
+  done
+  bash "$here/../app/window_smoke_test.sh" "$root/usr/bin/tovrel" >"$work/smoke" 2>&1 || { fail "the window"; cat "$work/smoke"; }
+}
+
+if [ -n "${CI:-}" ] || [ "${TOVREL_TEST_INSTALL:-}" = 1 ]; then
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "$deb" >"$work/apt" 2>&1 ||
+    { fail "apt-get install"; cat "$work/apt"; }
+  use_programs /
+  DEBIAN_FRONTEND=noninteractive as_root apt-get remove --purge -y -qq tovrel >"$work/apt" 2>&1 ||
+    { fail "apt-get remove"; cat "$work/apt"; }
+  while read -r path; do
+    [ -e "/$path" ] && fail "/$path is left after removing the package"
+  done < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }')
+  echo "package: installed, used and removed"
+else
+  echo "package: installing it was left out (set CI or run make test-install); checked the unpacked package instead"
+  use_programs "$work/unpacked"
+fi
+
+echo "package: $((failures == 0 ? 1 : 0)) passed, $failures failed"
+[ "$failures" -eq 0 ]
