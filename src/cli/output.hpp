@@ -33,4 +33,8 @@ enum class Encoding {
 // empty string, or the reason the write failed ("No space left on device").
 std::string Write(const Terminal& terminal, std::FILE* stream, std::string_view utf8, Encoding encoding);
 
+// Writes `bytes` to `stream` as they are and flushes it. Returns an empty
+// string, or the reason the write failed. Both platforms' Write end here.
+std::string WriteBytes(std::FILE* stream, std::string_view bytes);
+
 }  // namespace tovrel::cli

@@ -3,9 +3,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 
-#include <cerrno>
 #include <clocale>
-#include <cstring>
 #include <optional>
 
 #include "output.hpp"
@@ -61,12 +59,7 @@ std::vector<std::string> Utf8Arguments(const Terminal& terminal, int argc, char*
 std::string Write(const Terminal& terminal, std::FILE* stream, std::string_view utf8, Encoding encoding) {
     std::optional<std::string> converted;
     if (encoding == Encoding::kTerminal) converted = Converted(utf8, std::string(kUtf8), terminal.charset);
-    const std::string_view bytes = converted ? std::string_view(*converted) : utf8;
-    errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
-    const bool flushed = std::fflush(stream) == 0;
-    if (written && flushed && std::ferror(stream) == 0) return {};
-    return errno != 0 ? std::strerror(errno) : "write error";
+    return WriteBytes(stream, converted ? std::string_view(*converted) : utf8);
 }
 
 }  // namespace tovrel::cli

@@ -6,9 +6,7 @@
 #include <io.h>
 #include <shellapi.h>
 
-#include <cerrno>
 #include <clocale>
-#include <cstring>
 #include <memory>
 
 #include "output.hpp"
@@ -79,11 +77,7 @@ std::string Write(const Terminal&, std::FILE* stream, std::string_view utf8, Enc
         return {};
     }
     _setmode(_fileno(stream), _O_BINARY);  // '\n' stays '\n'
-    errno = 0;
-    const bool written = std::fwrite(utf8.data(), 1, utf8.size(), stream) == utf8.size();
-    const bool flushed = std::fflush(stream) == 0;
-    if (written && flushed && std::ferror(stream) == 0) return {};
-    return errno != 0 ? std::strerror(errno) : "write error";
+    return WriteBytes(stream, utf8);
 }
 
 }  // namespace tovrel::cli
