@@ -30,7 +30,7 @@ bool HasChar(std::string_view text, std::size_t pos, char c) { return pos < text
 std::string Quoted(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     static constexpr std::size_t kMostCharacters = 40;
-    const auto escape = [&](std::string& out, std::string_view bytes) {
+    const auto escape = [](std::string& out, std::string_view bytes) {
         for (const char ch : bytes) {
             const auto byte = static_cast<unsigned char>(ch);
             out.append("\\x").push_back(kHex[byte >> 4]);
@@ -87,10 +87,11 @@ ParsedMoment ParseMoment(std::string_view text) {
     if (y < kFirstTableYear || y > kLastTableYear) {
         return fail("year " + std::to_string(y) + " is outside the calendar's 1901-2050");
     }
-    if (!ShownByLocalClocks(date, hours{h} + minutes{mi} + seconds{s})) {
+    const seconds time_of_day = hours{h} + minutes{mi} + seconds{s};
+    if (!ShownByLocalClocks(date, time_of_day)) {
         return fail(quoted + " does not exist in the local time zone (the clocks skip it)");
     }
-    return {MomentOf(date, hours{h} + minutes{mi} + seconds{s}), {}};
+    return {MomentOf(date, time_of_day), {}};
 }
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {

@@ -16,15 +16,6 @@ namespace tovrel::cli {
 
 namespace {
 
-std::wstring WideFromUtf8(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const int size = static_cast<int>(utf8.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-    return wide;
-}
-
 std::string SystemMessage(DWORD error) {
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(
@@ -69,7 +60,8 @@ std::vector<std::string> Utf8Arguments(const Terminal&, int, char**) {
 std::string Write(const Terminal&, std::FILE* stream, std::string_view utf8, Encoding) {
     if (const HANDLE console = ConsoleOf(stream)) {
         std::fflush(stream);
-        const std::wstring wide = WideFromUtf8(utf8);
+        const std::u16string utf16 = Utf16FromUtf8(utf8);
+        const std::wstring wide(utf16.begin(), utf16.end());
         DWORD written = 0;
         if (!WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr)) {
             return SystemMessage(GetLastError());

@@ -28,6 +28,16 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// A code point as one UTF-16 unit, or as a surrogate pair above U+FFFF.
+void AppendUtf16(std::u16string& out, char32_t c) {
+    if (c >= 0x10000) {
+        out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    } else {
+        out.push_back(static_cast<char16_t>(c));
+    }
+}
+
 }  // namespace
 
 CodePoint FirstCodePoint(std::string_view utf8) {
@@ -56,6 +66,18 @@ CodePoint FirstCodePoint(std::string_view utf8) {
     return {value, length};
 }
 
+std::u16string Utf16FromUtf8(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const CodePoint c = FirstCodePoint(utf8);
+        const char32_t value = c.length == 0 ? kReplacement : c.value;
+        AppendUtf16(out, value);
+        utf8.remove_prefix(c.length == 0 ? 1 : c.length);
+    }
+    return out;
+}
+
 std::string ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size() * 3);
@@ -82,12 +104,7 @@ std::u16string Utf16FromWide(std::wstring_view text) {
     for (const wchar_t w : text) {
         auto c = static_cast<char32_t>(w);
         if (c > 0x10FFFF || IsHighSurrogate(c) || IsLowSurrogate(c)) c = kReplacement;
-        if (c >= 0x10000) {
-            out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(c));
-        }
+        AppendUtf16(out, c);
     }
     return out;
 }

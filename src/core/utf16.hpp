@@ -15,6 +15,10 @@ struct CodePoint {
 // values above U+10FFFF are not valid.
 CodePoint FirstCodePoint(std::string_view utf8);
 
+// UTF-16 of a UTF-8 text; each byte that does not start a valid sequence
+// becomes U+FFFD.
+std::u16string Utf16FromUtf8(std::string_view utf8);
+
 // UTF-8 of a UTF-16 text; an unpaired surrogate becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
 

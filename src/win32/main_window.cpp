@@ -8,6 +8,7 @@
 #include "main_form.hpp"
 #include "report.hpp"
 #include "system_services.hpp"
+#include "utf16.hpp"
 
 namespace tovrel::win32 {
 
@@ -20,13 +21,6 @@ constexpr DWORD kExStyle = WS_EX_APPWINDOW;  // the form's button on the task ba
 
 // Text for the Win32 API, whose wide characters are UTF-16.
 std::wstring Wide(std::u16string_view text) { return {text.begin(), text.end()}; }
-
-std::wstring WideFromUtf8(std::string_view utf8) {
-    const int size = static_cast<int>(utf8.size());
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
 
 int Scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), form::kDesignDpi); }
 
@@ -113,7 +107,7 @@ void FormCreate(const MainWindow& state) {
         }
     } catch (const std::exception& error) {
         SetWindowTextW(state.memo, text.c_str());
-        MessageBoxW(state.window, WideFromUtf8(error.what()).c_str(), Wide(form::kCaption).c_str(), MB_OK | MB_ICONERROR);
+        MessageBoxW(state.window, Wide(Utf16FromUtf8(error.what())).c_str(), Wide(form::kCaption).c_str(), MB_OK | MB_ICONERROR);
         return;
     }
     SetWindowTextW(state.memo, text.c_str());
