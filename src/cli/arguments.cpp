@@ -1,31 +1,12 @@
 #include "arguments.hpp"
 
-#include <charconv>
-#include <chrono>
+#include <string>
 #include <utility>
 
-#include "lunar_calendar.hpp"
-#include "system_services.hpp"
+#include "moment_text.hpp"
 #include "utf16.hpp"
 
 namespace tovrel::cli {
-
-namespace {
-
-using namespace std::chrono;
-
-// The number written by exactly `width` ASCII digits at `pos`, or -1.
-int Digits(std::string_view text, std::size_t pos, std::size_t width) {
-    if (pos + width > text.size()) return -1;
-    int value = 0;
-    const char* first = text.data() + pos;
-    const auto [end, ec] = std::from_chars(first, first + width, value);
-    return ec == std::errc{} && end == first + width && first[0] != '-' && first[0] != '+' ? value : -1;
-}
-
-bool HasChar(std::string_view text, std::size_t pos, char c) { return pos < text.size() && text[pos] == c; }
-
-}  // namespace
 
 std::string Quoted(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -58,40 +39,22 @@ std::string Quoted(std::string_view text) {
 }
 
 ParsedMoment ParseMoment(std::string_view text) {
+    const MomentText read = ReadMomentText(text);
     const std::string quoted = Quoted(text);
     const std::string form = " (expected YYYY-MM-DD HH:MM[:SS])";
-    const auto fail = [](std::string message) { return ParsedMoment{std::nullopt, std::move(message)}; };
-    // A date alone: the hour decides the cast, so it cannot be guessed.
-    if (text.size() == 10 && HasChar(text, 4, '-') && HasChar(text, 7, '-') && Digits(text, 0, 4) >= 0 &&
-        Digits(text, 5, 2) >= 0 && Digits(text, 8, 2) >= 0) {
-        return fail("moment " + quoted + " has no time of day, and the hour decides the cast" + form);
+    switch (read.fault) {
+    case MomentTextFault::kNone: return {read.moment, {}};
+    case MomentTextFault::kNoTimeOfDay:
+        return {std::nullopt, "moment " + quoted + " has no time of day, and the hour decides the cast" + form};
+    case MomentTextFault::kMalformed: return {std::nullopt, "malformed moment " + quoted + form};
+    case MomentTextFault::kNoSuchDate: return {std::nullopt, "no such date " + quoted};
+    case MomentTextFault::kNoSuchTimeOfDay: return {std::nullopt, "no such time of day " + quoted};
+    case MomentTextFault::kOutsideTable:
+        return {std::nullopt, "year " + std::to_string(read.year) + " is outside the calendar's 1901-2050"};
+    case MomentTextFault::kSkippedByClocks:
+        return {std::nullopt, quoted + " does not exist in the local time zone (the clocks skip it)"};
     }
-    // YYYY-MM-DD HH:MM is 16 characters, with :SS 19.
-    const bool has_seconds = text.size() == 19;
-    const bool separated = HasChar(text, 10, ' ') || HasChar(text, 10, 'T') || HasChar(text, 10, 't');
-    if ((text.size() != 16 && !has_seconds) || !HasChar(text, 4, '-') || !HasChar(text, 7, '-') || !separated ||
-        !HasChar(text, 13, ':') || (has_seconds && !HasChar(text, 16, ':'))) {
-        return fail("malformed moment " + quoted + form);
-    }
-    const int y = Digits(text, 0, 4);
-    const int mo = Digits(text, 5, 2);
-    const int d = Digits(text, 8, 2);
-    const int h = Digits(text, 11, 2);
-    const int mi = Digits(text, 14, 2);
-    const int s = has_seconds ? Digits(text, 17, 2) : 0;
-    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0) return fail("malformed moment " + quoted + form);
-
-    const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-    if (!date.ok()) return fail("no such date " + quoted);
-    if (h > 23 || mi > 59 || s > 59) return fail("no such time of day " + quoted);
-    if (y < kFirstTableYear || y > kLastTableYear) {
-        return fail("year " + std::to_string(y) + " is outside the calendar's 1901-2050");
-    }
-    const seconds time_of_day = hours{h} + minutes{mi} + seconds{s};
-    if (!ShownByLocalClocks(date, time_of_day)) {
-        return fail(quoted + " does not exist in the local time zone (the clocks skip it)");
-    }
-    return {MomentOf(date, time_of_day), {}};
+    return {std::nullopt, "malformed moment " + quoted + form};
 }
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
 
     const tovrel::Moment moment = options.at ? *options.at : tovrel::CurrentMoment();
     const Status printed = options.json
-                               ? Print(terminal, tovrel::cli::JsonReport(moment).dump(2) + "\n", Encoding::kUtf8)
+                               ? Print(terminal, tovrel::JsonReport(moment).dump(2) + "\n", Encoding::kUtf8)
                                : Print(terminal, ReportText(moment), Encoding::kTerminal);
     if (printed != kSuccess) return printed;
     return tovrel::LunarCode(moment) != 0 ? kSuccess : kFailure;

@@ -59,6 +59,15 @@ constexpr HexagramStages DeriveGua(Hexagram primary, int moving_line) {
     return {primary, mutual, changed};
 }
 
+// Whether line 1–6 of a hexagram, counted from the bottom, is solid (yang);
+// false for a broken (yin) line and for a line number outside 1–6.
+constexpr bool IsSolidLine(Hexagram hexagram, int line) {
+    if (line < 1 || line > 6) return false;
+    const unsigned code = line <= 3 ? hexagram.lower : hexagram.upper;
+    const int line_in_trigram = line <= 3 ? line : line - 3;
+    return ((code >> static_cast<unsigned>(3 - line_in_trigram)) & 1U) != 0;
+}
+
 // The use trigram holds the moving line; the other is the body.
 constexpr bool UpperIsUse(int moving_line) { return moving_line > 3; }
 

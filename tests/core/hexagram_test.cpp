@@ -63,6 +63,7 @@ TEST(Hexagram, EveryCastDerivesAndReadsFromItsSixLines) {
                 const HexagramStages stages = DeriveGua(primary, moving);
                 SCOPED_TRACE(testing::Message() << up << "/" << down << "/" << moving);
                 EXPECT_EQ(stages.primary, primary);
+                for (int line = 1; line <= 6; ++line) EXPECT_EQ(IsSolidLine(primary, line), lines[line - 1] == 1);
                 EXPECT_EQ(stages.mutual, (Hexagram{TrigramOf(lines, 2), TrigramOf(lines, 1)}));
                 EXPECT_EQ(stages.changed, (Hexagram{TrigramOf(turned, 3), TrigramOf(turned, 0)}));
 
@@ -87,6 +88,8 @@ TEST(Hexagram, MovingLinesTurnTheRightLineOver) {
     EXPECT_EQ(DeriveGua(qian_twice, 4).changed, (Hexagram{3, 7}));
     EXPECT_EQ(DeriveGua(qian_twice, 6).changed, (Hexagram{6, 7}));
     EXPECT_EQ(DeriveGua(qian_twice, 0).changed, qian_twice);  // out of range: nothing turns
+    EXPECT_FALSE(IsSolidLine(qian_twice, 0));
+    EXPECT_FALSE(IsSolidLine(qian_twice, 7));
 }
 
 // In the King Wen order each even hexagram is its odd neighbour upside down,

@@ -7,7 +7,7 @@
 #include "tdatas.hpp"
 #include "utf16.hpp"
 
-namespace tovrel::cli {
+namespace tovrel {
 
 namespace {
 
@@ -24,6 +24,13 @@ ordered_json TrigramJson(std::uint8_t code, bool is_use) {
             {"element", Utf8(GuaElement(code))}};
 }
 
+// The six lines from the bottom, "yang" for solid and "yin" for broken.
+ordered_json LinesJson(Hexagram hexagram) {
+    ordered_json lines = ordered_json::array();
+    for (int line = 1; line <= 6; ++line) lines.push_back(IsSolidLine(hexagram, line) ? "yang" : "yin");
+    return lines;
+}
+
 ordered_json StageJson(std::u16string_view label, Hexagram hexagram, int moving_line) {
     const bool upper_is_use = UpperIsUse(moving_line);
     const Verdict verdict = HexagramVerdict(hexagram, moving_line);
@@ -33,7 +40,8 @@ ordered_json StageJson(std::u16string_view label, Hexagram hexagram, int moving_
             {"hexagram",
              {{"number", HexagramNumber(hexagram)},
               {"name", Utf8(HexagramName(hexagram))},
-              {"symbol", Utf8(HexagramSymbol(hexagram))}}},
+              {"symbol", Utf8(HexagramSymbol(hexagram))},
+              {"lines", LinesJson(hexagram)}}},
             {"verdict", Utf8(VerdictName(verdict))},
             {"verdict_text", Utf8(VerdictText(verdict))}};
 }
@@ -61,4 +69,4 @@ ordered_json JsonReport(Moment x) {
     return json;
 }
 
-}  // namespace tovrel::cli
+}  // namespace tovrel

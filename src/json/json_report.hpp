@@ -5,11 +5,12 @@
 
 #include "moment.hpp"
 
-namespace tovrel::cli {
+namespace tovrel {
 
 // The moment, the Chinese date, the double-hour, the cast numbers and, for each
-// stage, its trigrams with role, name and element, its hexagram and its verdict.
+// stage, its trigrams with role, name and element, its hexagram (number, name,
+// symbol and lines from the bottom) and its verdict.
 // A moment outside 1901–2050 gives "in_table": false and no cast.
 nlohmann::ordered_json JsonReport(Moment x);
 
-}  // namespace tovrel::cli
+}  // namespace tovrel

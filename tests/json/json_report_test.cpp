@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace tovrel::cli {
+namespace tovrel {
 namespace {
 
 using namespace std::chrono;
@@ -58,4 +58,4 @@ TEST(JsonReport, OutsideTheTableHasNoCast) {
 }
 
 }  // namespace
-}  // namespace tovrel::cli
+}  // namespace tovrel

@@ -1,0 +1,52 @@
+#include "moment_text.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tovrel {
+namespace {
+
+using namespace std::chrono;
+
+TEST(MomentText, ReadsTheFormsAPersonWrites) {
+    const Moment worked_example = MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
+    for (const char* text : {"2019-01-06 09:29:55", "2019-01-06T09:29:55", "2019-01-06t09:29:55"}) {
+        const MomentText read = ReadMomentText(text);
+        EXPECT_EQ(read.fault, MomentTextFault::kNone) << text;
+        EXPECT_EQ(read.moment, worked_example) << text;
+    }
+    EXPECT_EQ(ReadMomentText("2019-01-06T09:29").moment, MomentOf(2019y / January / 6, hours{9} + minutes{29}));
+    EXPECT_EQ(ReadMomentText("1901-01-01T00:00").fault, MomentTextFault::kNone);
+    EXPECT_EQ(ReadMomentText("2050-12-31T23:59:59").fault, MomentTextFault::kNone);
+}
+
+TEST(MomentText, NamesWhatIsWrong) {
+    const struct {
+        const char* text;
+        MomentTextFault fault;
+        int year;
+    } cases[] = {
+        {"2019-01-06", MomentTextFault::kNoTimeOfDay, 0},
+        {"", MomentTextFault::kMalformed, 0},
+        {"2019-01-06T", MomentTextFault::kMalformed, 0},
+        {"2019-01-06T9:29", MomentTextFault::kMalformed, 0},
+        {"2019-01-06T09:29:55.000", MomentTextFault::kMalformed, 0},
+        {"2019-01-06+09:29", MomentTextFault::kMalformed, 0},
+        {"+019-01-06T09:29", MomentTextFault::kMalformed, 0},
+        {"2019-02-30T10:00", MomentTextFault::kNoSuchDate, 2019},
+        {"2019-13-01T10:00", MomentTextFault::kNoSuchDate, 2019},
+        {"2019-01-06T24:00", MomentTextFault::kNoSuchTimeOfDay, 2019},
+        {"2019-01-06T10:00:60", MomentTextFault::kNoSuchTimeOfDay, 2019},
+        {"1900-12-31T23:59", MomentTextFault::kOutsideTable, 1900},
+        {"2051-01-01T00:00", MomentTextFault::kOutsideTable, 2051},
+        {"0000-01-01T00:00", MomentTextFault::kOutsideTable, 0},
+    };
+    for (const auto& c : cases) {
+        const MomentText read = ReadMomentText(c.text);
+        EXPECT_EQ(read.fault, c.fault) << c.text;
+        EXPECT_EQ(read.year, c.year) << c.text;
+        EXPECT_FALSE(read.moment.has_value()) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace tovrel
