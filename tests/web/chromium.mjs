@@ -1,0 +1,213 @@
+// Headless Chromium driven through its DevTools protocol over a pipe (file
+// descriptors 3 and 4), with nothing but node: pages opened with a chosen
+// locale, time zone, window size and clock, and everything they log or fetch
+// recorded. Used by the page's tests and by the benchmark.
+
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+// Flags for a browser that reaches nothing on its own: no sandbox (tests run as
+// root), no GPU, and none of the background connections a closed network refuses.
+const kFlags = [
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--disable-default-apps',
+  '--disable-extensions',
+  '--remote-debugging-pipe',
+];
+
+// Each wait ends by this deadline, so a broken page fails rather than hangs; it
+// is far above what any machine needs.
+const kDeadlineMs = 120_000;
+
+function withDeadline(promise, what) {
+  let timer;
+  const deadline = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`no answer within ${kDeadlineMs / 1000} s: ${what}`)), kDeadlineMs);
+  });
+  return Promise.race([promise, deadline]).finally(() => clearTimeout(timer));
+}
+
+// A script that stops a page's clock at `clock` ms since 1970 before any of the
+// page's own scripts run: Date.now() and new Date() give that instant, and every
+// other use of Date is as it was.
+function frozenClockScript(clock) {
+  return `(() => {
+    const RealDate = Date;
+    const now = ${Number(clock)};
+    class FrozenDate extends RealDate {
+      constructor(...args) { if (args.length === 0) super(now); else super(...args); }
+      static now() { return now; }
+    }
+    globalThis.Date = FrozenDate;
+  })();`;
+}
+
+export class Browser {
+  static async launch(executable) {
+    const profile = mkdtempSync(path.join(tmpdir(), 'tovrel-chromium-'));
+    const child = spawn(executable, [...kFlags, `--user-data-dir=${profile}`, 'about:blank'], {
+      stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'],
+    });
+    const browser = new Browser(child, profile);
+    await browser.send('Browser.getVersion');
+    return browser;
+  }
+
+  constructor(child, profile) {
+    this.child = child;
+    this.profile = profile;
+    this.nextId = 1;
+    this.pending = new Map();
+    this.listeners = new Set();
+    this.stderr = '';
+    let buffer = '';
+    child.stdio[4].on('data', (chunk) => {
+      buffer += chunk.toString('utf8');
+      let end;
+      while ((end = buffer.indexOf('\0')) >= 0) {
+        this.dispatch(JSON.parse(buffer.slice(0, end)));
+        buffer = buffer.slice(end + 1);
+      }
+    });
+    child.stderr.on('data', (chunk) => {
+      this.stderr = (this.stderr + chunk.toString('utf8')).slice(-4000);
+    });
+    this.exited = new Promise((resolve) => {
+      child.on('exit', (code, signal) => {
+        for (const { reject } of this.pending.values()) {
+          reject(new Error(`chromium ended (${signal ?? code}): ${this.stderr}`));
+        }
+        this.pending.clear();
+        resolve();
+      });
+    });
+  }
+
+  dispatch(message) {
+    if (message.id !== undefined) {
+      const call = this.pending.get(message.id);
+      this.pending.delete(message.id);
+      if (!call) return;
+      if (message.error) call.reject(new Error(`${call.method}: ${message.error.message}`));
+      else call.resolve(message.result);
+      return;
+    }
+    for (const listener of this.listeners) listener(message);
+  }
+
+  send(method, params = {}, sessionId = undefined) {
+    const id = this.nextId++;
+    const message = { id, method, params };
+    if (sessionId) message.sessionId = sessionId;
+    const answer = new Promise((resolve, reject) => this.pending.set(id, { resolve, reject, method }));
+    this.child.stdio[3].write(JSON.stringify(message) + '\0');
+    return withDeadline(answer, method);
+  }
+
+  // The first event named `method` for `sessionId` from now on.
+  nextEvent(method, sessionId) {
+    let listener;
+    const event = new Promise((resolve) => {
+      listener = (message) => {
+        if (message.method === method && message.sessionId === sessionId) resolve(message.params);
+      };
+      this.listeners.add(listener);
+    });
+    return withDeadline(event, method).finally(() => this.listeners.delete(listener));
+  }
+
+  // A new tab. `locale` (as "zh-CN") and `timeZone` (as "Asia/Shanghai") are the
+  // page's; `clock`, milliseconds since 1970, stops its clock there.
+  async newPage({ width, height, mobile = false, locale, timeZone, clock }) {
+    const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
+    const page = new Page(this, targetId, sessionId);
+    await page.send('Page.enable');
+    await page.send('Runtime.enable');
+    await page.send('Log.enable');
+    await page.send('Network.enable');
+    await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile });
+    if (locale) await page.send('Emulation.setLocaleOverride', { locale });
+    if (timeZone) await page.send('Emulation.setTimezoneOverride', { timezoneId: timeZone });
+    if (clock !== undefined) {
+      await page.send('Page.addScriptToEvaluateOnNewDocument', { source: frozenClockScript(clock) });
+    }
+    return page;
+  }
+
+  async close() {
+    this.send('Browser.close').catch(() => {});
+    await withDeadline(this.exited, 'chromium to end');
+    rmSync(this.profile, { recursive: true, force: true });
+  }
+}
+
+export class Page {
+  constructor(browser, targetId, sessionId) {
+    this.browser = browser;
+    this.targetId = targetId;
+    this.sessionId = sessionId;
+    this.problems = [];  // console errors and warnings, uncaught exceptions
+    this.requests = [];  // every URL the page asked for
+    browser.listeners.add((message) => {
+      if (message.sessionId !== sessionId) return;
+      const p = message.params;
+      if (message.method === 'Runtime.consoleAPICalled' && ['error', 'warning', 'assert'].includes(p.type)) {
+        this.problems.push(`console.${p.type}: ${p.args.map((a) => a.value ?? a.description).join(' ')}`);
+      } else if (message.method === 'Runtime.exceptionThrown') {
+        this.problems.push(`exception: ${p.exceptionDetails.exception?.description ?? p.exceptionDetails.text}`);
+      } else if (message.method === 'Log.entryAdded' && ['error', 'warning'].includes(p.entry.level)) {
+        this.problems.push(`log ${p.entry.level}: ${p.entry.text} ${p.entry.url ?? ''}`);
+      } else if (message.method === 'Network.requestWillBeSent') {
+        this.requests.push(p.request.url);
+      }
+    });
+  }
+
+  send(method, params = {}) {
+    return this.browser.send(method, params, this.sessionId);
+  }
+
+  // Opens `url` and waits until the page says it has shown its answer; returns
+  // the state it shows ("cast", "outside-table", "fault" or "error").
+  async open(url) {
+    const loaded = this.browser.nextEvent('Page.loadEventFired', this.sessionId);
+    const { errorText } = await this.send('Page.navigate', { url });
+    if (errorText) throw new Error(`${url}: ${errorText}`);
+    await loaded;
+    return this.evaluate(`new Promise((resolve) => {
+      const state = () => document.documentElement.dataset.state;
+      if (state()) resolve(state());
+      else document.addEventListener('tovrel:shown', () => resolve(state()), { once: true });
+    })`);
+  }
+
+  // The value of a JavaScript expression in the page, promises awaited.
+  async evaluate(expression) {
+    const { result, exceptionDetails } = await this.send('Runtime.evaluate', {
+      expression,
+      awaitPromise: true,
+      returnByValue: true,
+    });
+    if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description}`);
+    return result.value;
+  }
+
+  async screenshot(file) {
+    const { data } = await this.send('Page.captureScreenshot', { format: 'png' });
+    writeFileSync(file, Buffer.from(data, 'base64'));
+  }
+
+  async close() {
+    await this.browser.send('Target.closeTarget', { targetId: this.targetId });
+  }
+}

@@ -1,0 +1,264 @@
+// The web page in headless Chromium, opened from disk: the worked example, a
+// held-out table of moments against tovrel-cli, the present moment on a frozen
+// clock, bad addresses, the field, the size budget, what it logs and fetches,
+// and screenshots for a phone and a desktop.
+//
+// node page_test.mjs SITE_DIR CHROMIUM TOVREL_CLI GOLDEN_REPORT SCREENSHOT_DIR
+
+import { spawnSync } from 'node:child_process';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { Browser } from './chromium.mjs';
+
+const [siteDir, chromium, cli, goldenReport, screenshotDir] = process.argv.slice(2);
+const page = pathToFileURL(path.join(siteDir, 'index.html')).href;
+// The page's locale and zone; tovrel-cli runs in the same zone.
+const kLocale = 'zh-CN';
+const kTimeZone = 'Asia/Shanghai';
+const kPageBudgetBytes = 300_000;
+
+let failures = 0;
+function check(ok, what, detail = '') {
+  if (ok) {
+    console.log(`ok: ${what}`);
+  } else {
+    failures += 1;
+    console.log(`FAIL: ${what}${detail ? `\n${detail}` : ''}`);
+  }
+}
+
+function sameLines(actual, expected, what) {
+  const same = actual.length === expected.length && actual.every((line, i) => line === expected[i]);
+  check(same, what, same ? '' : `  page: ${JSON.stringify(actual)}\n  want: ${JSON.stringify(expected)}`);
+}
+
+// A report's first line is the Chinese date and double-hour, two spaces and the
+// platform's date text; the rest is the same on every platform.
+function splitDateLine(lines) {
+  const cut = lines[0].indexOf('  ');
+  return { cast: lines[0].slice(0, cut), dateText: lines[0].slice(cut + 2), rest: lines.slice(1) };
+}
+
+function runCli(args, extraEnvironment = {}) {
+  const run = spawnSync(cli, args, {
+    encoding: 'utf8',
+    env: { ...process.env, TZ: kTimeZone, LC_ALL: 'C.UTF-8', ...extraEnvironment },
+  });
+  if (run.error) throw run.error;
+  return run;
+}
+
+function cliLines(at) {
+  const run = runCli(['--at', at]);
+  if (run.status !== 0) throw new Error(`tovrel-cli --at ${at} exited ${run.status}: ${run.stderr}`);
+  return run.stdout.replace(/\n$/, '').split('\n');
+}
+
+function cliCast(at) {
+  const run = runCli(['--json', '--at', at]);
+  if (run.status !== 0) throw new Error(`tovrel-cli --json --at ${at} exited ${run.status}: ${run.stderr}`);
+  return JSON.parse(run.stdout);
+}
+
+const reportLines = `document.getElementById('report').textContent.split('\\n')`;
+// What the hexagram figures show, in the order drawn.
+const figures = `[...document.querySelectorAll('#hexagrams figure')].map((f) => ({
+  label: f.querySelector('.stage').textContent,
+  name: f.querySelector('.name').textContent,
+  symbol: f.querySelector('.symbol').textContent,
+  number: f.querySelector('.number').textContent,
+  lines: [...f.querySelectorAll('[data-line]')].map((g) => g.dataset.kind),
+  marked: [...f.querySelectorAll('[data-mark]')].map((g) => g.dataset.line + g.dataset.mark),
+  roles: [...f.querySelectorAll('text.role')].map((t) => t.textContent),
+  alternative: f.querySelector('svg').getAttribute('aria-label'),
+}))`;
+const shownSections = `['message', 'report-section', 'hexagram-section']
+  .filter((id) => !document.getElementById(id).hidden)`;
+
+async function workedExample(browser) {
+  const tab = await browser.newPage({ width: 1280, height: 800, locale: kLocale, timeZone: kTimeZone });
+  check((await tab.open(`${page}?at=2019-01-06T09:29:55`)) === 'cast', 'the worked example is cast');
+  const lines = await tab.evaluate(reportLines);
+  const golden = readFileSync(goldenReport, 'utf8').replace(/\n$/, '').split('\n');
+  const shown = splitDateLine(lines);
+  const want = splitDateLine(golden);
+  check(shown.cast === want.cast, 'the first line names 戊戌狗腊月初一 巳时', shown.cast);
+  check(shown.dateText === '2019/1/6 09:29:55', "the date text is the browser's short date and medium time",
+        shown.dateText);
+  sameLines(shown.rest, want.rest, 'the report lines are the worked example\'s');
+
+  const drawn = await tab.evaluate(figures);
+  check(drawn.map((f) => f.name).join() === '地水师,地雷复,山水蒙', 'the hexagrams are 地水师, 地雷复 and 山水蒙',
+        JSON.stringify(drawn.map((f) => f.name)));
+  check(drawn.map((f) => f.label).join() === '开始,事中,结果', 'the stages are labelled 开始, 事中, 结果');
+  check(drawn[0].number === '第 7 卦' && drawn[0].symbol === '䷆', '地水师 is number 7, ䷆');
+  check(drawn[0].lines.join() === 'yin,yang,yin,yin,yin,yin', '地水师 is drawn 坎 under 坤', drawn[0].lines.join());
+  check(drawn[0].marked.join() === '6动', 'the moving line is marked on the sixth line', drawn[0].marked.join());
+  check(drawn[2].marked.join() === '6变', 'the changed line is marked on the outcome', drawn[2].marked.join());
+  check(drawn[0].roles.join() === '用 坤土,体 坎水', 'the upper trigram is the use, the lower the body');
+  check(drawn[0].alternative.includes('地水师') && drawn[0].alternative.includes('上爻动'),
+        'the drawing has a text alternative naming it and its moving line', drawn[0].alternative);
+  check((await tab.evaluate(`document.getElementById('notice').textContent`)) === '纯属娱乐，请勿迷信！',
+        'the entertainment notice is shown');
+  check((await tab.evaluate(`document.getElementById('at').value`)) === '2019-01-06T09:29:55',
+        'the field holds the moment cast');
+  await tab.close();
+  return tab;
+}
+
+// Leap months, 子 at 23:10 on Lunar New Year's Eve, the table's first and last
+// days: the page and tovrel-cli give the same lines and the same hexagrams.
+async function heldOutTable(browser) {
+  const moments = [
+    '2020-05-23T10:00:00',  // 闰四初一
+    '2023-04-19T16:45:30',  // 闰二廿九, the leap month's last day
+    '2033-12-22T06:30:00',  // 闰冬初一
+    '2019-02-04T23:10:00',  // 除夕, already the 子 double-hour
+    '2019-02-05T00:10:00',  // 正月初一, 子
+    '1901-01-01T00:00:00',
+    '2050-12-31T23:59:59',
+  ];
+  const tab = await browser.newPage({ width: 390, height: 844, mobile: true, locale: kLocale, timeZone: kTimeZone });
+  for (const at of moments) {
+    const state = await tab.open(`${page}?at=${at}`);
+    check(state === 'cast', `${at} is cast`, state);
+    const shown = splitDateLine(await tab.evaluate(reportLines));
+    const want = splitDateLine(cliLines(at));
+    check(shown.cast === want.cast, `${at}: the first line is tovrel-cli's: ${want.cast}`, shown.cast);
+    sameLines(shown.rest, want.rest, `${at}: the other lines are tovrel-cli's`);
+    const drawn = await tab.evaluate(figures);
+    const stages = cliCast(at).stages;
+    const same = stages.length === drawn.length && stages.every((stage, i) =>
+      drawn[i].name === stage.hexagram.name && drawn[i].symbol === stage.hexagram.symbol &&
+      drawn[i].number === `第 ${stage.hexagram.number} 卦` &&
+      drawn[i].lines.join() === stage.hexagram.lines.join() &&
+      drawn[i].roles.join() === `${stage.upper.role} ${stage.upper.name}${stage.upper.element},` +
+                                `${stage.lower.role} ${stage.lower.name}${stage.lower.element}`);
+    check(same, `${at}: the hexagrams drawn are tovrel-cli's`, JSON.stringify(drawn.map((f) => f.name)));
+  }
+  await tab.close();
+  return tab;
+}
+
+// The present moment on a frozen clock: in the table, and past it.
+async function presentMoment(browser) {
+  const inTable = await browser.newPage({
+    width: 390, height: 844, mobile: true, locale: kLocale, timeZone: kTimeZone,
+    clock: Date.UTC(2019, 0, 6, 1, 29, 55),  // 09:29:55 in Shanghai
+  });
+  check((await inTable.open(page)) === 'cast', 'the present moment is cast');
+  const lines = await inTable.evaluate(reportLines);
+  check(lines[0] === '戊戌狗腊月初一 巳时  2019/1/6 09:29:55', 'the present moment is the clock\'s', lines[0]);
+  await inTable.screenshot(path.join(screenshotDir, 'page-390x844.png'));
+  check((await inTable.evaluate('document.documentElement.scrollWidth')) <= 390,
+        'nothing is wider than a 390 px phone');
+  await inTable.send('Emulation.setDeviceMetricsOverride', { width: 360, height: 740, deviceScaleFactor: 1, mobile: true });
+  check((await inTable.evaluate('document.documentElement.scrollWidth')) <= 360,
+        'nothing is wider than a 360 px phone');
+  await inTable.close();
+
+  const past = await browser.newPage({
+    width: 1280, height: 800, locale: kLocale, timeZone: kTimeZone,
+    clock: Date.UTC(2051, 2, 1, 4, 0, 0),  // 2051-03-01 12:00:00 in Shanghai
+  });
+  check((await past.open(page)) === 'outside-table', 'a clock in 2051 is outside the table');
+  const faketime = '/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1';
+  const run = runCli([], { LD_PRELOAD: faketime, FAKETIME: '2051-03-01 12:00:00' });
+  check(run.status === 1, 'tovrel-cli with its clock in 2051 exits 1', `${run.status} ${run.stderr}`);
+  sameLines(await past.evaluate(reportLines), run.stdout.replace(/\n$/, '').split('\n'),
+            'a clock in 2051 shows the same statement as the window');
+  check((await past.evaluate(shownSections)).join() === 'report-section', 'and no hexagrams');
+  await past.close();
+  return [inTable, past];
+}
+
+// Bad addresses show a message and nothing else, whatever they hold.
+async function badAddresses(browser) {
+  const cases = [
+    ['', '无法识别'],
+    ['tomorrow', '无法识别'],
+    ['2019-01-06', '只有日期'],
+    ['2019-02-30T10:00', '没有“2019-02-30T10:00”这一天'],
+    ['2019-01-06T24:00', '不是一天之中的时间'],
+    ['2051-01-01T00:00', '2051 年不在历表所收的 1901–2050 年之内'],
+    ['1900-12-31T23:59:59', '1900 年不在'],
+    ['<img src=x onerror=alert(1)>', '“<img src=x onerror=alert(1)>”'],
+  ];
+  const tab = await browser.newPage({ width: 390, height: 844, mobile: true, locale: kLocale, timeZone: kTimeZone });
+  for (const [at, wanted] of cases) {
+    check((await tab.open(`${page}?at=${encodeURIComponent(at)}`)) === 'fault', `?at=${at} is refused`);
+    const message = await tab.evaluate(`document.getElementById('message').textContent`);
+    check(message.includes(wanted), `?at=${at} says: ${wanted}`, message);
+    check((await tab.evaluate(shownSections)).join() === 'message', `?at=${at} shows no cast`);
+  }
+  check((await tab.evaluate(`document.querySelectorAll('img').length`)) === 0, 'a value is shown as text only');
+  await tab.screenshot(path.join(screenshotDir, 'page-bad-at-390x844.png'));
+  await tab.close();
+  return tab;
+}
+
+// The field: labelled, reached with the keyboard, and sent as ?at=.
+async function momentField(browser) {
+  const tab = await browser.newPage({ width: 1280, height: 800, locale: kLocale, timeZone: kTimeZone });
+  await tab.open(`${page}?at=2019-01-06T09:29:55`);
+  check((await tab.evaluate(`document.querySelector('label[for=at]').textContent`)).includes('问事之时'),
+        'the field has a label');
+  // Tab moves through the page's controls in order until it reaches the field.
+  let focused = '';
+  for (let presses = 0; presses < 10 && focused !== 'at'; ++presses) {
+    await tab.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Tab', code: 'Tab', windowsVirtualKeyCode: 9 });
+    await tab.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Tab', code: 'Tab', windowsVirtualKeyCode: 9 });
+    focused = await tab.evaluate('document.activeElement.id');
+  }
+  check(focused === 'at', 'the field is reached with the Tab key');
+  await tab.evaluate(`document.getElementById('at').value = '2020-05-23T10:00:30'`);
+  const loaded = browser.nextEvent('Page.loadEventFired', tab.sessionId);
+  await tab.send('Input.dispatchKeyEvent', {
+    type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r',
+  });
+  await tab.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+  await loaded;
+  const address = await tab.evaluate('location.search');
+  check(address === '?at=2020-05-23T10%3A00%3A30', 'Enter in the field opens ?at= for its moment', address);
+  const firstLine = await tab.evaluate(`new Promise((resolve) => {
+    const line = () => document.getElementById('report').textContent.split('\\n')[0];
+    if (document.documentElement.dataset.state) resolve(line());
+    else document.addEventListener('tovrel:shown', () => resolve(line()), { once: true });
+  })`);
+  check(firstLine.startsWith('庚子鼠闰四初一 巳时'), 'and casts it', firstLine);
+  await tab.screenshot(path.join(screenshotDir, 'page-1280x800.png'));
+  await tab.close();
+  return tab;
+}
+
+function pageSize() {
+  return readdirSync(siteDir).reduce((sum, file) => sum + statSync(path.join(siteDir, file)).size, 0);
+}
+
+const browser = await Browser.launch(chromium);
+let tabs = [];
+try {
+  tabs = [
+    await workedExample(browser),
+    await heldOutTable(browser),
+    ...(await presentMoment(browser)),
+    await badAddresses(browser),
+    await momentField(browser),
+  ];
+} finally {
+  await browser.close();
+}
+
+const problems = tabs.flatMap((tab) => tab.problems);
+check(problems.length === 0, 'nothing was logged as an error or a warning', problems.join('\n'));
+const siteUrl = pathToFileURL(siteDir).href;
+const foreign = tabs.flatMap((tab) => tab.requests)
+  .filter((url) => !url.startsWith('data:') && !url.startsWith(`${siteUrl}/`));
+check(foreign.length === 0, "nothing was fetched but the page's own files", foreign.join('\n'));
+const size = pageSize();
+check(size < kPageBudgetBytes, `the page is ${size} bytes, under ${kPageBudgetBytes}`);
+
+console.log(failures === 0 ? 'all passed' : `${failures} failed`);
+process.exit(failures === 0 ? 0 : 1);
