@@ -1,8 +1,8 @@
 # The two commands a new user needs: `make run` and `make test`. Each installs
 # what it is missing (scripts/setup.sh), configures, builds, then runs. `make run`
 # installs only what building and running need; `make test` adds the test tools.
-.PHONY: setup setup-test setup-bench setup-windows setup-package build build-tests run test test-default test-asan \
-	test-windows test-package test-install windows package fuzz fuzz-short lint bench clean
+.PHONY: setup setup-test setup-bench setup-windows setup-package setup-web build build-tests run test test-default \
+	test-asan test-windows test-package test-install test-web windows package web fuzz fuzz-short lint bench clean
 
 FUZZ_SECONDS ?= 60
 
@@ -21,6 +21,9 @@ setup-windows:
 setup-package:
 	@bash scripts/setup.sh package
 
+setup-web:
+	@bash scripts/setup.sh web
+
 build: setup
 	@cmake --preset default -DTOVREL_BUILD_TESTS=OFF >/dev/null
 	@cmake --build --preset default
@@ -34,8 +37,8 @@ run: build
 
 # The whole suite: the release build, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short fuzzing run, static analysis, the Windows
-# build's suite under Wine, and the Debian package's checks.
-test: test-default test-asan fuzz-short lint test-windows test-package
+# build's suite under Wine, the Debian package's checks, and the web page's.
+test: test-default test-asan fuzz-short lint test-windows test-package test-web
 
 test-default: build-tests
 	@ctest --preset default
@@ -53,6 +56,18 @@ windows: setup-windows
 # Wine gets a prefix of its own in a temporary folder and one server for the run.
 test-windows: setup-test windows
 	@bash scripts/with-wine ctest --preset windows
+
+# The web page in build/web: open build/web/index.html, or serve the folder. The
+# core is compiled to WebAssembly with Emscripten (build/wasm holds that build).
+web: setup-web
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web --target tovrel_web web_page
+
+# The core's tests compiled to WebAssembly and run under node, then the page in
+# headless Chromium, compared with the default build's tovrel-cli.
+test-web: setup-test web build-tests
+	@cmake --build --preset web
+	@ctest --preset web
 
 # The Debian package build/default/tovrel_<version>_<arch>.deb.
 package: setup-package

@@ -7,14 +7,18 @@ build=build/default
 [ -f "$build/compile_commands.json" ] || { echo "lint: configure the default preset first" >&2; exit 1; }
 
 mapfile -t sources < <(git ls-files 'src/*.cpp')
-# The Windows files (src/win32/, *_windows.cpp) are built only by the Windows build,
-# which has no compile database here.
-mapfile -t native < <(printf '%s\n' "${sources[@]}" | grep -v -e '_windows\.cpp$' -e '^src/win32/')
+# The Windows files (src/win32/, *_windows.cpp) and the web files (src/web/,
+# *_web.cpp) are built only by their own builds, which the default compile
+# database does not hold.
+mapfile -t native < <(printf '%s\n' "${sources[@]}" |
+  grep -v -e '_windows\.cpp$' -e '^src/win32/' -e '_web\.cpp$' -e '^src/web/')
 echo "lint: clang-tidy on ${#native[@]} files"
 printf '%s\n' "${native[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null
 
 echo "lint: cppcheck"
+# cppcheck reads the JavaScript inside the web file's EM_JS blocks as C++.
+mapfile -t checked < <(printf '%s\n' "${sources[@]}" | grep -v -e '_web\.cpp$')
 cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --inline-suppr \
   --enable=warning,performance,portability --suppress=missingIncludeSystem \
-  -I src/core -I src/cli -I src/app "${sources[@]}"
+  -I src/core -I src/json -I src/cli -I src/app "${checked[@]}"
 echo "lint: clean"

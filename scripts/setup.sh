@@ -5,6 +5,7 @@
 #   setup.sh bench   that, and the benchmarks' peers (make bench)
 #   setup.sh windows the Windows cross build (make windows)
 #   setup.sh package building, and the Debian package's tools (make package)
+#   setup.sh web     the web page (make web)
 # Does nothing when all are present; uses sudo when not root.
 # `setup.sh --print PROFILE` lists the packages of a profile and installs nothing.
 set -euo pipefail
@@ -19,12 +20,17 @@ test_packages=(
   xvfb xauth xdotool imagemagick libfaketime strace locales tzdata fonts-noto-cjk
   clang libclang-rt-dev clang-tidy cppcheck
   wine64 fonts-wine
+  chromium
 )
 package_packages=(
   dpkg-dev lintian desktop-file-utils appstream man-db
 )
 windows_packages=(
   cmake ninja-build nlohmann-json3-dev g++-mingw-w64-x86-64-posix googletest
+)
+# Emscripten's optimiser runs on node and needs acorn, which Debian packages apart.
+web_packages=(
+  cmake ninja-build nlohmann-json3-dev googletest emscripten node-acorn nodejs
 )
 bench_packages=(
   libbenchmark-dev libicu-dev libxcb1-dev time xvfb xauth xdotool libfaketime
@@ -35,11 +41,12 @@ test_locales=("en_US.UTF-8 UTF-8" "zh_CN.UTF-8 UTF-8" "zh_CN.GB18030 GB18030" "e
 packages_of() {
   case $1 in
     run) echo "${run_packages[*]}" ;;
-    test) echo "${run_packages[*]} ${test_packages[*]} ${windows_packages[*]} ${package_packages[*]}" ;;
+    test) echo "${run_packages[*]} ${test_packages[*]} ${windows_packages[*]} ${package_packages[*]} ${web_packages[*]}" ;;
     package) echo "${run_packages[*]} ${package_packages[*]}" ;;
-    bench) echo "${run_packages[*]} ${bench_packages[*]} ${windows_packages[*]} wine64 fonts-wine" ;;
+    bench) echo "${run_packages[*]} ${bench_packages[*]} ${windows_packages[*]} wine64 fonts-wine ${web_packages[*]} chromium" ;;
     windows) echo "${windows_packages[*]}" ;;
-    *) echo "setup: unknown profile '$1' (run, test, bench, windows or package)" >&2; return 1 ;;
+    web) echo "${web_packages[*]}" ;;
+    *) echo "setup: unknown profile '$1' (run, test, bench, windows, package or web)" >&2; return 1 ;;
   esac
 }
 

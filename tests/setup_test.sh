@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 run=$(bash "$setup" --print run) || fail "--print run: exit $?"
 test_set=$(bash "$setup" --print test) || fail "--print test: exit $?"
 for tool in libgtest-dev xvfb xdotool imagemagick libfaketime strace locales clang clang-tidy cppcheck \
-    libbenchmark-dev libicu-dev fonts-noto-cjk; do
+    libbenchmark-dev libicu-dev fonts-noto-cjk chromium emscripten wine64; do
   grep -qx "$tool" <<<"$run" && fail "make run would install the test or bench tool $tool"
 done
 for needed in qt6-base-dev qt6-qpa-plugins nlohmann-json3-dev fonts-wqy-microhei; do
