@@ -184,6 +184,8 @@ async function badAddresses(browser) {
     ['2019-01-06T24:00', '不是一天之中的时间'],
     ['2051-01-01T00:00', '2051 年不在历表所收的 1901–2050 年之内'],
     ['1900-12-31T23:59:59', '1900 年不在'],
+    // China kept summer time in 1986–1991: its clocks skipped 02:00–03:00 on 17 April 1988.
+    ['1988-04-17T02:30', '本地时区的时钟跳过了“1988-04-17T02:30”'],
     ['<img src=x onerror=alert(1)>', '“<img src=x onerror=alert(1)>”'],
   ];
   const tab = await browser.newPage({ width: 390, height: 844, mobile: true, locale: kLocale, timeZone: kTimeZone });
