@@ -1,12 +1,13 @@
 // The web page in headless Chromium, opened from disk: the worked example, a
 // held-out table of moments against tovrel-cli, the present moment on a frozen
 // clock, bad addresses, the field, the size budget, what it logs and fetches,
-// and screenshots for a phone and a desktop.
+// and screenshots for a phone and a desktop; then once from a static web server.
 //
 // node page_test.mjs SITE_DIR CHROMIUM TOVREL_CLI GOLDEN_REPORT SCREENSHOT_DIR
 
 import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -235,11 +236,40 @@ async function momentField(browser) {
   return tab;
 }
 
+// A plain static file server for the page's folder on the loopback interface.
+async function staticServer() {
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+                  '.svg': 'image/svg+xml' };
+  const files = new Set(readdirSync(siteDir));
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname.slice(1) || 'index.html';
+    if (!files.has(name)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(name)] ?? 'application/octet-stream' });
+    response.end(readFileSync(path.join(siteDir, name)));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return server;
+}
+
+async function servedOverHttp(browser, origin) {
+  const tab = await browser.newPage({ width: 390, height: 844, mobile: true, locale: kLocale, timeZone: kTimeZone });
+  check((await tab.open(`${origin}/index.html?at=2019-01-06T09:29:55`)) === 'cast', 'the page works from a web server');
+  const lines = await tab.evaluate(reportLines);
+  check(lines[0] === '戊戌狗腊月初一 巳时  2019/1/6 09:29:55', 'and casts the same', lines[0]);
+  await tab.close();
+  return tab;
+}
+
 function pageSize() {
   return readdirSync(siteDir).reduce((sum, file) => sum + statSync(path.join(siteDir, file)).size, 0);
 }
 
 const browser = await Browser.launch(chromium);
+const server = await staticServer();
+const origin = `http://127.0.0.1:${server.address().port}`;
 let tabs = [];
 try {
   tabs = [
@@ -248,16 +278,18 @@ try {
     ...(await presentMoment(browser)),
     await badAddresses(browser),
     await momentField(browser),
+    await servedOverHttp(browser, origin),
   ];
 } finally {
   await browser.close();
+  server.close();
 }
 
 const problems = tabs.flatMap((tab) => tab.problems);
 check(problems.length === 0, 'nothing was logged as an error or a warning', problems.join('\n'));
-const siteUrl = pathToFileURL(siteDir).href;
+const own = [`${pathToFileURL(siteDir).href}/`, `${origin}/`];
 const foreign = tabs.flatMap((tab) => tab.requests)
-  .filter((url) => !url.startsWith('data:') && !url.startsWith(`${siteUrl}/`));
+  .filter((url) => !url.startsWith('data:') && !own.some((prefix) => url.startsWith(prefix)));
 check(foreign.length === 0, "nothing was fetched but the page's own files", foreign.join('\n'));
 const size = pageSize();
 check(size < kPageBudgetBytes, `the page is ${size} bytes, under ${kPageBudgetBytes}`);
