@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed.error.empty() == false && parsed.error.find('\n') != std::string::npos) std::abort();
     if (!parsed.error.empty() || !parsed.options.at) return 0;
     if (tovrel::LunarCode(*parsed.options.at) == 0) std::abort();
-    const std::string json = tovrel::cli::JsonReport(*parsed.options.at).dump();
+    const std::string json = tovrel::JsonReport(*parsed.options.at).dump();
     if (json.find("\"in_table\":true") == std::string::npos) std::abort();
     return 0;
 }

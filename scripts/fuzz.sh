@@ -5,11 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz >/dev/null
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# The build is quiet unless it fails.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz >"$work/build.log" 2>&1 || { cat "$work/build.log"; echo "fuzz: the build failed" >&2; exit 1; }
 for target in moment arguments; do
   mkdir -p "$work/$target"
   log="$work/$target.log"
