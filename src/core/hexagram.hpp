@@ -38,23 +38,23 @@ struct HexagramStages {
     constexpr std::array<Hexagram, 3> InOrder() const { return {primary, mutual, changed}; }
 };
 
+// The bit of line 1–6 in its trigram's code: line 1 (or 4) is bit 2, line 3
+// (or 6) bit 0.
+constexpr std::uint8_t LineBit(int line) {
+    return static_cast<std::uint8_t>(4U >> static_cast<unsigned>((line - 1) % 3));
+}
+
 // The three hexagrams for a primary hexagram and a moving line 1–6.
 constexpr HexagramStages DeriveGua(Hexagram primary, int moving_line) {
     const unsigned up = primary.upper;
     const unsigned down = primary.lower;
     const Hexagram mutual{static_cast<std::uint8_t>(((down << 2U) | (up >> 1U)) & 7U),
                           static_cast<std::uint8_t>(((down << 1U) | (up >> 2U)) & 7U)};
-    // Line 1 (or 4) is the trigram's bit 2, line 3 (or 6) its bit 0. A moving
-    // line outside 1–6 turns nothing over.
+    // A moving line outside 1–6 turns nothing over.
     Hexagram changed = primary;
     if (moving_line >= 1 && moving_line <= 6) {
-        const int line_in_trigram = moving_line <= 3 ? moving_line : moving_line - 3;
-        const auto bit = static_cast<std::uint8_t>(4U >> static_cast<unsigned>(line_in_trigram - 1));
-        if (moving_line <= 3) {
-            changed.lower ^= bit;
-        } else {
-            changed.upper ^= bit;
-        }
+        std::uint8_t& trigram = moving_line <= 3 ? changed.lower : changed.upper;
+        trigram ^= LineBit(moving_line);
     }
     return {primary, mutual, changed};
 }
@@ -63,9 +63,7 @@ constexpr HexagramStages DeriveGua(Hexagram primary, int moving_line) {
 // false for a broken (yin) line and for a line number outside 1–6.
 constexpr bool IsSolidLine(Hexagram hexagram, int line) {
     if (line < 1 || line > 6) return false;
-    const unsigned code = line <= 3 ? hexagram.lower : hexagram.upper;
-    const int line_in_trigram = line <= 3 ? line : line - 3;
-    return ((code >> static_cast<unsigned>(3 - line_in_trigram)) & 1U) != 0;
+    return ((line <= 3 ? hexagram.lower : hexagram.upper) & LineBit(line)) != 0;
 }
 
 // The use trigram holds the moving line; the other is the body.

@@ -185,6 +185,11 @@ export class Page {
     const { errorText } = await this.send('Page.navigate', { url });
     if (errorText) throw new Error(`${url}: ${errorText}`);
     await loaded;
+    return this.shownState();
+  }
+
+  // The state the loaded page shows, once it has shown it.
+  shownState() {
     return this.evaluate(`new Promise((resolve) => {
       const state = () => document.documentElement.dataset.state;
       if (state()) resolve(state());

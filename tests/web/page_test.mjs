@@ -51,17 +51,17 @@ function runCli(args, extraEnvironment = {}) {
   return run;
 }
 
-function cliLines(at) {
-  const run = runCli(['--at', at]);
-  if (run.status !== 0) throw new Error(`tovrel-cli --at ${at} exited ${run.status}: ${run.stderr}`);
-  return run.stdout.replace(/\n$/, '').split('\n');
+// What tovrel-cli prints for ARGS, which must succeed.
+function cliOutput(args) {
+  const run = runCli(args);
+  if (run.status !== 0) throw new Error(`tovrel-cli ${args.join(' ')} exited ${run.status}: ${run.stderr}`);
+  return run.stdout;
 }
 
-function cliCast(at) {
-  const run = runCli(['--json', '--at', at]);
-  if (run.status !== 0) throw new Error(`tovrel-cli --json --at ${at} exited ${run.status}: ${run.stderr}`);
-  return JSON.parse(run.stdout);
-}
+// The lines of a program's output or a file.
+const linesOf = (text) => text.replace(/\n$/, '').split('\n');
+const cliLines = (at) => linesOf(cliOutput(['--at', at]));
+const cliCast = (at) => JSON.parse(cliOutput(['--json', '--at', at]));
 
 const reportLines = `document.getElementById('report').textContent.split('\\n')`;
 // What the hexagram figures show, in the order drawn.
@@ -82,7 +82,7 @@ async function workedExample(browser) {
   const tab = await browser.newPage({ width: 1280, height: 800, locale: kLocale, timeZone: kTimeZone });
   check((await tab.open(`${page}?at=2019-01-06T09:29:55`)) === 'cast', 'the worked example is cast');
   const lines = await tab.evaluate(reportLines);
-  const golden = readFileSync(goldenReport, 'utf8').replace(/\n$/, '').split('\n');
+  const golden = linesOf(readFileSync(goldenReport, 'utf8'));
   const shown = splitDateLine(lines);
   const want = splitDateLine(golden);
   check(shown.cast === want.cast, 'the first line names 戊戌狗腊月初一 巳时', shown.cast);
@@ -168,7 +168,7 @@ async function presentMoment(browser) {
   const faketime = '/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1';
   const run = runCli([], { LD_PRELOAD: faketime, FAKETIME: '2051-03-01 12:00:00' });
   check(run.status === 1, 'tovrel-cli with its clock in 2051 exits 1', `${run.status} ${run.stderr}`);
-  sameLines(await past.evaluate(reportLines), run.stdout.replace(/\n$/, '').split('\n'),
+  sameLines(await past.evaluate(reportLines), linesOf(run.stdout),
             'a clock in 2051 shows the same statement as the window');
   check((await past.evaluate(shownSections)).join() === 'report-section', 'and no hexagrams');
   await past.close();
@@ -225,12 +225,9 @@ async function momentField(browser) {
   await loaded;
   const address = await tab.evaluate('location.search');
   check(address === '?at=2020-05-23T10%3A00%3A30', 'Enter in the field opens ?at= for its moment', address);
-  const firstLine = await tab.evaluate(`new Promise((resolve) => {
-    const line = () => document.getElementById('report').textContent.split('\\n')[0];
-    if (document.documentElement.dataset.state) resolve(line());
-    else document.addEventListener('tovrel:shown', () => resolve(line()), { once: true });
-  })`);
-  check(firstLine.startsWith('庚子鼠闰四初一 巳时'), 'and casts it', firstLine);
+  check((await tab.shownState()) === 'cast', 'and casts it');
+  const [firstLine] = await tab.evaluate(reportLines);
+  check(firstLine.startsWith('庚子鼠闰四初一 巳时'), 'for 庚子鼠闰四初一 巳时', firstLine);
   await tab.screenshot(path.join(screenshotDir, 'page-1280x800.png'));
   await tab.close();
   return tab;
