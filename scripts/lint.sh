@@ -20,5 +20,5 @@ echo "lint: cppcheck"
 mapfile -t checked < <(printf '%s\n' "${sources[@]}" | grep -v -e '_web\.cpp$')
 cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --inline-suppr \
   --enable=warning,performance,portability --suppress=missingIncludeSystem \
-  -I src/core -I src/json -I src/cli -I src/app "${checked[@]}"
+  -I src/core -I src/json -I src/cli -I src/qt "${checked[@]}"
 echo "lint: clean"

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec build/default/src/app/tovrel
+  exec build/default/src/qt/tovrel
 fi
 echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): printing the report instead." >&2
 exec build/default/src/cli/tovrel-cli

@@ -12,12 +12,12 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkgconf
-  qt6-base-dev qt6-qpa-plugins nlohmann-json3-dev help2man
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n nlohmann-json3-dev help2man
   fonts-wqy-microhei
 )
 test_packages=(
   libgtest-dev
-  xvfb xauth xdotool imagemagick libfaketime strace locales tzdata fonts-noto-cjk
+  xvfb xauth xdotool x11-utils imagemagick libfaketime strace locales tzdata fonts-noto-cjk
   clang libclang-rt-dev clang-tidy cppcheck
   wine64 fonts-wine
   chromium
@@ -36,7 +36,7 @@ bench_packages=(
   libbenchmark-dev libicu-dev libxcb1-dev time xvfb xauth xdotool libfaketime
 )
 # The locales the tests write the report in.
-test_locales=("en_US.UTF-8 UTF-8" "zh_CN.UTF-8 UTF-8" "zh_CN.GB18030 GB18030" "en_US.ISO-8859-1 ISO-8859-1")
+test_locales=("en_US.UTF-8 UTF-8" "zh_CN.UTF-8 UTF-8" "zh_TW.UTF-8 UTF-8" "zh_CN.GB18030 GB18030" "en_US.ISO-8859-1 ISO-8859-1")
 
 packages_of() {
   case $1 in

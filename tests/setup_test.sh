@@ -12,7 +12,7 @@ for tool in libgtest-dev xvfb xdotool imagemagick libfaketime strace locales cla
     libbenchmark-dev libicu-dev fonts-noto-cjk chromium emscripten wine64; do
   grep -qx "$tool" <<<"$run" && fail "make run would install the test or bench tool $tool"
 done
-for needed in qt6-base-dev qt6-qpa-plugins nlohmann-json3-dev fonts-wqy-microhei; do
+for needed in qt6-base-dev qt6-qpa-plugins qt6-translations-l10n nlohmann-json3-dev fonts-wqy-microhei; do
   grep -qx "$needed" <<<"$run" || fail "make run would not install $needed"
 done
 while read -r package; do

@@ -28,9 +28,12 @@ inline constexpr int kClientWidth = 451;
 inline constexpr int kClientHeight = 288;
 inline constexpr Colour kFormColour = Colour::kButtonFace;
 
-// The form's font: Tahoma with characters 11 pixels high.
+// The form's font: Tahoma with characters 11 pixels high, whose lines are 13
+// pixels apart. The text box keeps that line pitch whichever font draws its
+// text, so that its 233 pixels show the same 16 lines everywhere.
 inline constexpr std::u16string_view kFontFamily = u"Tahoma";
 inline constexpr int kFontPixels = 11;
+inline constexpr int kLinePixels = 13;
 
 // Memo1: the report, editable, lines wrapped; first in the tab order.
 inline constexpr Rect kMemo{24, 24, 401, 233};

@@ -1,14 +1,12 @@
 #include "main_window.hpp"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 #include <string_view>
 
 #include "main_form.hpp"
-#include "report.hpp"
+#include "memo_content.hpp"
 #include "system_services.hpp"
-#include "utf16.hpp"
 
 namespace tovrel::win32 {
 
@@ -90,27 +88,19 @@ void CentreOnWorkArea(HWND window, UINT dpi) {
                  work.top + (work.bottom - work.top - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Writes the report for the present moment into the memo, line by line. An
-// error shows its text in a message box, and the memo keeps the lines added
-// before it.
+// Writes the report for the present moment into the memo. An error shows its
+// text in a message box, and the window still opens.
 void FormCreate(const MainWindow& state) {
+    const form::MemoContent content = form::MemoContentOf(CurrentMoment, UserDateTimeText);
     std::wstring text;
-    bool first = true;
-    try {
-        const Moment x = CurrentMoment();
-        for (const std::u16string& item : ReportItems(x, UserDateTimeText(x))) {
-            for (const std::u16string& line : ItemLines(item)) {
-                if (!first) text.append(L"\r\n");
-                first = false;
-                text.append(Wide(line));
-            }
-        }
-    } catch (const std::exception& error) {
-        SetWindowTextW(state.memo, text.c_str());
-        MessageBoxW(state.window, Wide(Utf16FromUtf8(error.what())).c_str(), Wide(form::kCaption).c_str(), MB_OK | MB_ICONERROR);
-        return;
+    for (std::size_t i = 0; i < content.lines.size(); ++i) {
+        if (i > 0) text.append(L"\r\n");
+        text.append(Wide(content.lines[i]));
     }
     SetWindowTextW(state.memo, text.c_str());
+    if (content.error) {
+        MessageBoxW(state.window, Wide(*content.error).c_str(), Wide(form::kCaption).c_str(), MB_OK | MB_ICONERROR);
+    }
 }
 
 HWND Control(const wchar_t* window_class, DWORD style, DWORD ex_style, std::u16string_view text, HWND parent) {

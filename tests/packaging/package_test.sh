@@ -29,6 +29,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in fonts-wqy-microhei libqt6widgets6 libc6; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q qt6-translations-l10n <<<"$recommends" || fail "Recommends lacks Qt's translations: $recommends"
 
 # Uses the programs under ROOT (/ when installed): the golden report, the
 # package's version as the program's own, the manual page, and the window.
@@ -44,7 +46,7 @@ use_programs() {
       MANPATH=$root/usr/share/man man -w "$page" 2>/dev/null | grep -q "^$root/" || fail "man -w $page finds no page"
     fi
   done
-  bash "$here/../app/window_smoke_test.sh" "$root/usr/bin/tovrel" >"$work/smoke" 2>&1 || { fail "the window"; cat "$work/smoke"; }
+  bash "$here/../qt/window_smoke_test.sh" "$root/usr/bin/tovrel" "$root/usr/share/applications/org.tovrel.Tovrel.desktop" >"$work/smoke" 2>&1 || { fail "the window"; cat "$work/smoke"; }
 }
 
 if [ -n "${CI:-}" ] || [ "${TOVREL_TEST_INSTALL:-}" = 1 ]; then

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The real tovrel under Xvfb, its clock stopped at 6 January 2019 09:29:55 by
-# libfaketime: its window appears, and a screenshot of it has the window's
-# size and is not blank. Without a display it says so and exits 1.
+# libfaketime: its window appears, is tied to its desktop entry (WM_CLASS is
+# the entry's StartupWMClass) and carries its icon (_NET_WM_ICON), and a
+# screenshot of it has the window's size and is not blank. Without a display it
+# says so and exits 1.
+# Usage: window_smoke_test.sh TOVREL DESKTOP_ENTRY
 set -euo pipefail
 tovrel=$1
+desktop_entry=$2
 
 # Waits (up to a minute, polling) until the window's screenshot is not blank.
 shot_when_painted() {
@@ -20,6 +24,7 @@ shot_when_painted() {
 if [ "${1:-}" = "--inside-xvfb" ]; then
   tovrel=$2
   shot=$3
+  desktop_entry=$4
   faketime_lib=$(find /usr/lib -name libfaketime.so.1 -path '*faketime*' | head -n 1)
   # A sanitizer build accepts the preloaded libfaketime ahead of its runtime. The
   # wall clock stands still; Qt's timers run on the real monotonic clock.
@@ -31,6 +36,15 @@ if [ "${1:-}" = "--inside-xvfb" ]; then
   window=${window%%$'\n'*}  # the first, when several match
   [ -n "$window" ] || { echo "FAIL: no Tovrel window"; exit 1; }
   shot_when_painted "$window" "$shot" || { echo "FAIL: the window stayed blank"; exit 1; }
+  # WM_CLASS(STRING) = "tovrel", "tovrel": the second is the class docks match.
+  wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
+  startup_wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+  [ -n "$wm_class" ] && [ "$wm_class" = "$startup_wm_class" ] ||
+    { echo "FAIL: WM_CLASS class '$wm_class', the desktop entry's StartupWMClass '$startup_wm_class'"; exit 1; }
+  # _NET_WM_ICON(CARDINAL) = Icon (16 x 16): … one or more images, each its size then its pixels.
+  icons=$(xprop -id "$window" _NET_WM_ICON | grep -c '^[[:space:]]*Icon (' || true)
+  [ "$icons" -ge 1 ] || { echo "FAIL: the window has no _NET_WM_ICON"; exit 1; }
+  echo "WM_CLASS class $wm_class, $icons icon images"
   kill -0 "$pid" || { echo "FAIL: tovrel exited"; exit 1; }
   kill "$pid"
   wait "$pid" && status=0 || status=$?
@@ -46,7 +60,7 @@ message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tovrel" 2>&1 >/
 
 shot=$(mktemp --suffix=.png)
 trap 'rm -f "$shot"' EXIT
-xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -noreset" bash "$0" --inside-xvfb "$tovrel" "$shot"
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -noreset" bash "$0" --inside-xvfb "$tovrel" "$shot" "$desktop_entry"
 size=$(identify -format '%wx%h' "$shot")
 echo "screenshot ${size}"
 [ "$size" = "451x288" ] || { echo "FAIL: size $size, not 451x288"; exit 1; }

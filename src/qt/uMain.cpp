@@ -8,11 +8,11 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include <exception>
 #include <utility>
 
 #include "main_form.hpp"
-#include "report.hpp"
+#include "memo_content.hpp"
+#include "memo_font.hpp"
 
 namespace {
 
@@ -32,17 +32,23 @@ QColor ToQColor(form::Colour colour, const QPalette& palette) {
     return {};
 }
 
+// The form's font. Its Chinese, which is all simplified, is drawn in the
+// simplified forms whatever the user's language: by the Simplified Chinese
+// faces of Linux's usual CJK fonts where the form's font has no such glyphs,
+// else by whatever font fontconfig falls back to.
 QFont FormFont() {
-    QFont font(ToQString(form::kFontFamily));  // fontconfig falls back to a CJK font for Chinese
+    QFont font;
+    font.setFamilies({ToQString(form::kFontFamily), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("WenQuanYi Micro Hei")});
     font.setPixelSize(form::kFontPixels);
     return font;
 }
 
-// Every line of the text box is as high as a line of the form's font, whichever
-// font the system draws the Chinese with, so that the same lines fit everywhere.
-QTextBlockFormat LineFormat(const QFont& font) {
+// Every line of the text box has the form's line pitch, whichever font the
+// system draws the text with, so that the same lines fit everywhere.
+QTextBlockFormat LineFormat() {
     QTextBlockFormat format;
-    format.setLineHeight(QFontMetrics(font).lineSpacing(), QTextBlockFormat::FixedHeight);
+    format.setLineHeight(form::kLinePixels, QTextBlockFormat::FixedHeight);
     return format;
 }
 
@@ -86,23 +92,21 @@ TForm1::TForm1(const Clock& clock, const DateTimeText& date_time_text, QWidget* 
 }
 
 void TForm1::FormCreate(const Clock& clock, const DateTimeText& date_time_text) {
-    // An error shows its text in a message box; the window still opens with
-    // the lines added before it.
+    const form::MemoContent content = form::MemoContentOf(clock, date_time_text);
+    QStringList lines;
+    for (const std::u16string& line : content.lines) lines << ToQString(line);
+    Memo1->setFont(tovrel::qt::MemoFont(font(), form::kLinePixels, lines));
+
     QTextCursor cursor(Memo1->document());
-    const QTextBlockFormat format = LineFormat(font());
+    const QTextBlockFormat format = LineFormat();
     cursor.setBlockFormat(format);
     bool first = true;
-    try {
-        const tovrel::Moment x = clock();
-        for (const std::u16string& item : tovrel::ReportItems(x, date_time_text(x))) {
-            for (const std::u16string& line : tovrel::ItemLines(item)) {
-                if (!std::exchange(first, false)) cursor.insertBlock(format);
-                cursor.insertText(QString::fromStdU16String(line));
-            }
-        }
-    } catch (const std::exception& error) {
-        QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(error.what()));
+    for (const QString& line : lines) {
+        if (!std::exchange(first, false)) cursor.insertBlock(format);
+        cursor.insertText(line);
     }
     // The box opens at its first line, the date line.
     Memo1->moveCursor(QTextCursor::Start);
+    // An error shows its text in a message box; the window still opens.
+    if (content.error) QMessageBox::critical(this, windowTitle(), ToQString(*content.error));
 }

@@ -1,0 +1,20 @@
+#include "memo_content.hpp"
+
+#include <exception>
+
+#include "report.hpp"
+#include "utf16.hpp"
+
+namespace tovrel::form {
+
+MemoContent MemoContentOf(const std::function<Moment()>& clock,
+                          const std::function<std::u16string(Moment)>& date_time_text) {
+    try {
+        const Moment x = clock();
+        return {ReportLines(ReportItems(x, date_time_text(x))), std::nullopt};
+    } catch (const std::exception& error) {
+        return {{}, Utf16FromUtf8(error.what())};
+    }
+}
+
+}  // namespace tovrel::form

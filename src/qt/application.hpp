@@ -1,0 +1,26 @@
+#pragma once
+// The program as the desktop knows it: its name (the class of its windows'
+// WM_CLASS), its version, its desktop entry (the Wayland app id), its icon, and
+// Qt's own texts (the text box's context menu, the message box's buttons) in the
+// user's language.
+
+#include <QIcon>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace tovrel::qt {
+
+// Sets the program's name, version and desktop entry; call it before the
+// application object is made.
+void SetIdentity();
+
+// The icon theme's icon for the program, or the built-in one where the theme has none.
+QIcon ProgramIcon();
+
+// Qt's translations for `locale` (qtbase_*.qm where Qt keeps its
+// translations), or nullptr where Qt has none for it.
+std::unique_ptr<QTranslator> QtTranslator(const QLocale& locale);
+
+}  // namespace tovrel::qt
