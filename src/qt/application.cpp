@@ -12,13 +12,15 @@ void SetIdentity() {
     QGuiApplication::setDesktopFileName(QStringLiteral(TOVREL_DESKTOP_ID));
 }
 
-QIcon ProgramIcon() {
-    QIcon built_in;
+QIcon BuiltInIcon() {
+    QIcon icon;
     for (const int size : {16, 32, 48, 64, 128}) {
-        built_in.addFile(QStringLiteral(":/icons/%1x%1/tovrel.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/icons/%1x%1/tovrel.png").arg(size), QSize(size, size));
     }
-    return QIcon::fromTheme(QStringLiteral(TOVREL_ICON_NAME), built_in);
+    return icon;
 }
+
+QIcon ThemeIcon() { return QIcon::fromTheme(QStringLiteral(TOVREL_ICON_NAME)); }
 
 std::unique_ptr<QTranslator> QtTranslator(const QLocale& locale) {
     auto translator = std::make_unique<QTranslator>();

@@ -16,8 +16,12 @@ namespace tovrel::qt {
 // application object is made.
 void SetIdentity();
 
-// The icon theme's icon for the program, or the built-in one where the theme has none.
-QIcon ProgramIcon();
+// The program's icon as it is built in.
+QIcon BuiltInIcon();
+
+// The icon theme's icon for the program; null where the theme has none. Looking
+// it up reads the theme's folders, which takes a few milliseconds.
+QIcon ThemeIcon();
 
 // Qt's translations for `locale` (qtbase_*.qm where Qt keeps its
 // translations), or nullptr where Qt has none for it.

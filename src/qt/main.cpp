@@ -1,6 +1,7 @@
 // tovrel: the window that shows the money reading for the present moment.
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -80,8 +81,13 @@ int main(int argc, char** argv) {
 
     const std::unique_ptr<QTranslator> translator = tovrel::qt::QtTranslator(QLocale());
     if (translator) QApplication::installTranslator(translator.get());
-    QApplication::setWindowIcon(tovrel::qt::ProgramIcon());
+    // The built-in icon at once; the icon theme's, where it has one, once the
+    // window is up, so that reading the theme does not delay the window.
+    QApplication::setWindowIcon(tovrel::qt::BuiltInIcon());
     TForm1 Form1;
     Form1.show();
+    QTimer::singleShot(0, &application, [] {
+        if (const QIcon themed = tovrel::qt::ThemeIcon(); !themed.isNull()) QApplication::setWindowIcon(themed);
+    });
     return QApplication::exec();
 }

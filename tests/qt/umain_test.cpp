@@ -326,8 +326,8 @@ private slots:
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tovrel"));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.tovrel.Tovrel"));
         QCOMPARE(tovrel::qt::VersionText(), QStringLiteral("tovrel %1\n").arg(QCoreApplication::applicationVersion()));
-        QVERIFY(!tovrel::qt::ProgramIcon().isNull());
-        QVERIFY(tovrel::qt::ProgramIcon().availableSizes().contains(QSize(32, 32)));
+        const QIcon icon = tovrel::qt::BuiltInIcon();
+        for (const int size : {16, 32, 48, 64, 128}) QVERIFY(!icon.pixmap(size).isNull());
     }
 };
 
