@@ -73,7 +73,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
             if (i + 1 < args.size()) return fail("no arguments may follow '--', but " + Quoted(args[i + 1]) + " does");
             break;
         }
-        if (arg == "--help" || arg == "-h") {
+        if (arg == "--help" || arg == "-h" || arg == "/?") {
             if (!once(parsed.options.help)) return fail("option --help given twice");
         } else if (arg == "--version") {
             if (!once(parsed.options.version)) return fail("option --version given twice");

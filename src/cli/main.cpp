@@ -34,15 +34,12 @@ Options:
 Every argument is checked first. Then --help wins over --version, and either
 wins over casting.
 
-The report is written in the character set of the locale (LC_ALL, LC_CTYPE,
-LANG) when that can hold all of its characters, and in UTF-8 otherwise and in
-the C and POSIX locales. JSON is always UTF-8.
-
 Exit status:
   0  success
   1  the output could not be written, or no cast is possible because the
      clock lies outside 1901-2050 (the report or the JSON still says so)
   2  bad arguments
+
 )";
 
 enum Status { kSuccess = 0, kFailure = 1, kBadArguments = 2 };
@@ -78,13 +75,14 @@ int main(int argc, char** argv) {
         return kBadArguments;
     }
     const auto& options = parsed.options;
-    if (options.help) return Print(terminal, kUsage, Encoding::kTerminal);
+    if (options.help) return Print(terminal, std::string(kUsage).append(tovrel::cli::OutputHelp()), Encoding::kTerminal);
     if (options.version) return Print(terminal, "tovrel-cli " TOVREL_VERSION "\n", Encoding::kTerminal);
 
     const tovrel::Moment moment = options.at ? *options.at : tovrel::CurrentMoment();
     const Status printed = options.json
                                ? Print(terminal, tovrel::JsonReport(moment).dump(2) + "\n", Encoding::kUtf8)
                                : Print(terminal, ReportText(moment), Encoding::kTerminal);
+    tovrel::cli::HoldConsoleWindow(terminal);
     if (printed != kSuccess) return printed;
     return tovrel::LunarCode(moment) != 0 ? kSuccess : kFailure;
 }

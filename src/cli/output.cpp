@@ -13,4 +13,9 @@ std::string WriteBytes(std::FILE* stream, std::string_view bytes) {
     return errno != 0 ? std::strerror(errno) : "write error";
 }
 
+bool WaitsForKeyBeforeClosing(unsigned console_processes, bool console_has_window, bool output_to_console,
+                              bool input_from_console) {
+    return console_processes == 1 && console_has_window && output_to_console && input_from_console;
+}
+
 }  // namespace tovrel::cli

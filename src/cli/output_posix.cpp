@@ -41,8 +41,17 @@ Terminal UserTerminal() {
     std::setlocale(LC_ALL, "");
     const std::string charset = nl_langinfo(CODESET);
     const bool utf8_or_ascii = charset == kUtf8 || charset == "ANSI_X3.4-1968" || charset == "ASCII" || charset.empty();
-    return {utf8_or_ascii ? std::string(kUtf8) : charset};
+    return {utf8_or_ascii ? std::string(kUtf8) : charset, 0, 0, false};
 }
+
+std::string_view OutputHelp() {
+    return R"(The report is written in the character set of the locale (LC_ALL, LC_CTYPE,
+LANG) when that can hold all of its characters, and in UTF-8 otherwise and in
+the C and POSIX locales. JSON is always UTF-8.
+)";
+}
+
+void HoldConsoleWindow(const Terminal&) {}  // a terminal window is the user's own
 
 std::vector<std::string> Utf8Arguments(const Terminal& terminal, int argc, char** argv) {
     // Typed in the locale's character set; kept as they are where they are not valid there.

@@ -2,11 +2,33 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <string>
+
 #include "main_window.hpp"
+
+namespace {
+
+// Says that the window could not be made, and Windows' reason.
+void ShowCreationFailure(DWORD error) {
+    std::wstring text = L"Tovrel 的窗口无法打开。\nThe Tovrel window could not be created.";
+    wchar_t* reason = nullptr;
+    if (FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr) != 0) {
+        const std::unique_ptr<wchar_t, decltype(&LocalFree)> owned(reason, &LocalFree);
+        text.append(L"\n\n").append(reason);
+    }
+    MessageBoxW(nullptr, text.c_str(), L"Tovrel", MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     tovrel::win32::MainWindow state;
-    if (!tovrel::win32::CreateMainWindow(instance, state)) return 1;
+    if (!tovrel::win32::CreateMainWindow(instance, state)) {
+        ShowCreationFailure(GetLastError());
+        return 1;
+    }
     ShowWindow(state.window, show);
     UpdateWindow(state.window);
     MSG message{};

@@ -75,9 +75,10 @@ void ApplyDpi(MainWindow& state, UINT dpi) {
 }
 
 // The form's client size at `dpi`, centred on the work area of its monitor.
-void CentreOnWorkArea(HWND window, UINT dpi) {
-    RECT frame{0, 0, Scaled(form::kClientWidth, dpi), Scaled(form::kClientHeight, dpi)};
-    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, dpi);
+void CentreOnWorkArea(const MainWindow& state, UINT dpi) {
+    const HWND window = state.window;
+    const RECT frame = FrameForClient(state.dpi_functions, Scaled(form::kClientWidth, dpi),
+                                      Scaled(form::kClientHeight, dpi), kStyle, kExStyle, dpi);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
@@ -123,10 +124,10 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARA
                                   WS_EX_CLIENTEDGE, u"", window);
             state->notice = Control(L"STATIC", WS_VISIBLE, 0, form::kNoticeText, window);
             state->credit = Control(L"STATIC", 0, 0, form::kCreditText, window);
-            ApplyDpi(*state, GetDpiForWindow(window));
+            ApplyDpi(*state, WindowDpi(state->dpi_functions, window));
             FormCreate(*state);
             FitScrollBar(state->memo);
-            CentreOnWorkArea(window, state->dpi);
+            CentreOnWorkArea(*state, state->dpi);
             return 0;
         case WM_SETFOCUS:  // the memo is first in the tab order
             SetFocus(state->memo);

@@ -5,10 +5,13 @@
 
 #include <windows.h>
 
+#include "dpi.hpp"
+
 namespace tovrel::win32 {
 
 // The form's window, its controls and its font at the monitor's DPI.
 struct MainWindow {
+    DpiFunctions dpi_functions = SystemDpiFunctions();
     HWND window = nullptr;
     HWND memo = nullptr;    // Memo1: the report
     HWND notice = nullptr;  // Label2: the entertainment notice

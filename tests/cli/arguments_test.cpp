@@ -43,6 +43,7 @@ TEST(Arguments, GoodCommandLines) {
     }
     EXPECT_TRUE(Parse({"--help"}).options.help);
     EXPECT_TRUE(Parse({"-h"}).options.help);
+    EXPECT_TRUE(Parse({"/?"}).options.help);  // Windows' way of asking
     EXPECT_TRUE(Parse({"--version"}).options.version);
     // Both are recorded; the program decides which wins.
     const auto both = Parse({"--version", "--json", "--help"});
@@ -73,6 +74,7 @@ TEST(Arguments, BadCommandLinesNameWhatIsWrong) {
         {{"--at", "2019-01-06\xff""10:00"}, "malformed moment '2019-01-06\\xFF10:00'"},
         {{"--at", "2019-01-06x10:00"}, "malformed moment"},
         {{"--help", "--bogus"}, "unknown argument '--bogus'"},
+        {{"-h", "/?"}, "option --help given twice"},
         {{"--", "--json"}, "no arguments may follow '--', but '--json' does"},
         {{"--", ""}, "no arguments may follow '--'"},
         {{"--at", "2019-01-06 09:00", "--at", "2019-01-06 09:00"}, "option --at given twice"},

@@ -13,8 +13,13 @@ trap 'rm -rf "$work"' EXIT
 faketime_lib=$(find /usr/lib -name libfaketime.so.1 -path '*faketime*' | head -n 1)
 
 check() { checks=$((checks + 1)); "$@" || { echo "FAIL: ${FUNCNAME[1]:-}: $*"; failures=$((failures + 1)); }; }
-first_line() { head -n 1 "$1"; }
+first_line() { head -n 1 "$1" | tr -d '\r'; }
 is_clean_utf8() { iconv -f UTF-8 -t UTF-8 "$1" >/dev/null 2>&1 && ! grep -q $'\xef\xbf\xbd' "$1"; }
+# Whether every line of a file ends in CR LF, or none does.
+all_crlf() { [ "$(grep -c $'\r$' "$1")" -eq "$(wc -l <"$1")" ]; }
+no_cr() { ! grep -q $'\r' "$1"; }
+# A text file turned into UTF-8 with LF line ends from CHARSET.
+decoded() { iconv -f "$2" -t UTF-8 "$1" | tr -d '\r'; }
 # tovrel-cli run with its clock stopped at "$1" (local time of TZ); the rest are
 # arguments. The clock stands still, so a slow start cannot move the moment read.
 at_clock() {
@@ -25,27 +30,66 @@ at_clock() {
 }
 
 locales() {
-  # Each platform writes the date and time as its own locale data says.
+  # Each platform writes the date and time as its own locale data says, and
+  # the report to a file in the character set it says (locale|charset|line).
   local cases=(
-    "C|戊戌狗腊月初一 巳时  01/06/19 09:29:55"
-    "en_US.UTF-8|戊戌狗腊月初一 巳时  01/06/2019 09:29:55 AM"
-    "zh_CN.UTF-8|戊戌狗腊月初一 巳时  2019年01月06日 09时29分55秒"
-    "xx_XX.UTF-8|戊戌狗腊月初一 巳时  01/06/19 09:29:55"   # not installed: the C locale's form
+    "C|UTF-8|戊戌狗腊月初一 巳时  01/06/19 09:29:55"
+    "en_US.UTF-8|UTF-8|戊戌狗腊月初一 巳时  01/06/2019 09:29:55 AM"
+    "zh_CN.UTF-8|UTF-8|戊戌狗腊月初一 巳时  2019年01月06日 09时29分55秒"
+    "xx_XX.UTF-8|UTF-8|戊戌狗腊月初一 巳时  01/06/19 09:29:55"   # not installed: the C locale's form
   )
+  # Windows writes a file in the ANSI code page where it holds the report (936
+  # in Chinese), else UTF-8 (1252 in English cannot), with CR LF line ends.
   [ "$platform" = windows ] && cases=(
-    "en_US.UTF-8|戊戌狗腊月初一 巳时  1/6/2019 9:29:55 AM"
-    "zh_CN.UTF-8|戊戌狗腊月初一 巳时  2019/1/6 09:29:55"
+    "en_US.UTF-8|UTF-8|戊戌狗腊月初一 巳时  1/6/2019 9:29:55 AM"
+    "zh_CN.UTF-8|GBK|戊戌狗腊月初一 巳时  2019/1/6 09:29:55"
   )
-  local case locale expected
+  local case locale charset expected
   for case in "${cases[@]}"; do
-    IFS='|' read -r locale expected <<<"$case"
-    LC_ALL=$locale LANG=$locale "$cli" --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err"
+    IFS='|' read -r locale charset expected <<<"$case"
+    LC_ALL=$locale LANG=$locale "$cli" --at "2019-01-06 09:29:55" >"$work/raw" 2>"$work/err"
     check test $? -eq 0
-    check test "$(first_line "$work/out")" = "$expected"
     check test ! -s "$work/err"
+    decoded "$work/raw" "$charset" >"$work/out"
+    check test "$(first_line "$work/out")" = "$expected"
     check is_clean_utf8 "$work/out"
     check test "$(wc -l <"$work/out")" -eq 16
+    if [ "$platform" = windows ]; then check all_crlf "$work/raw"; else check no_cr "$work/raw"; fi
   done
+}
+
+code_pages() {
+  # What a Chinese Windows user gets from tovrel-cli.exe > report.txt: GBK with
+  # CR LF, the same report as in UTF-8; JSON stays UTF-8 with LF; messages on
+  # stderr follow the report's rule; a run from a pipe does not wait for a key.
+  local locale
+  LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 "$cli" --at 2019-01-06T09:29:55 >"$work/gbk"
+  check test $? -eq 0
+  LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 "$cli" --at 2019-01-06T09:29:55 >"$work/utf8"
+  check test $? -eq 0
+  check cmp <(tail -n +2 "$work/gbk") <(tail -n +2 "$work/utf8" | iconv -f UTF-8 -t GBK)
+  check grep -q "$(printf '注：' | iconv -f UTF-8 -t GBK)" "$work/gbk"
+  for locale in zh_CN.UTF-8 en_US.UTF-8; do
+    LC_ALL=$locale LANG=$locale "$cli" --json --at 2019-01-06T09:29:55 >"$work/json"
+    check test $? -eq 0
+    check is_clean_utf8 "$work/json"
+    check no_cr "$work/json"
+    check grep -q '"chinese_date": "戊戌狗腊月初一"' "$work/json"
+  done
+  LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 "$cli" --at 二〇一九年 2>"$work/err"
+  check test $? -eq 2
+  check grep -q "$(printf "'二〇一九年'" | iconv -f UTF-8 -t GBK)" "$work/err"
+  check all_crlf "$work/err"
+  LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 "$cli" /? >"$work/help"
+  check test $? -eq 0
+  check grep -q "console's code page" "$work/help"
+  # Input from a pipe that nobody writes to and output to a pipe: it finishes anyway.
+  mkfifo "$work/silent"
+  exec 7<>"$work/silent"
+  timeout 120 "$cli" --at 2019-01-06T09:29:55 <&7 | cat >"$work/piped"
+  check test "${PIPESTATUS[0]}" -eq 0
+  exec 7<&-
+  check test -s "$work/piped"
 }
 
 charsets() {
@@ -116,10 +160,11 @@ clock_matches_at() {
     check cmp "$work/clock" "$work/at"
   done
   # At exactly midnight the date text has no time.
-  local midnight="己亥猪正月初一 子时  2019年02月05日"
-  [ "$platform" = windows ] && midnight="己亥猪正月初一 子时  2019/2/5"
-  TZ=UTC LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 at_clock "2019-02-05 00:00:00" >"$work/out"
+  local midnight="己亥猪正月初一 子时  2019年02月05日" charset=UTF-8
+  [ "$platform" = windows ] && midnight="己亥猪正月初一 子时  2019/2/5" charset=GBK
+  TZ=UTC LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 at_clock "2019-02-05 00:00:00" >"$work/raw"
   check test $? -eq 0
+  decoded "$work/raw" "$charset" >"$work/out"
   check test "$(first_line "$work/out")" = "$midnight"
 }
 
@@ -162,6 +207,7 @@ locales
 daylight_saving
 clock_matches_at
 wrong_clock
+[ "$platform" = windows ] && code_pages
 if [ "$platform" = linux ]; then
   charsets
   if command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; then

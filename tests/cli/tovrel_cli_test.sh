@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # tovrel-cli end to end: the golden report, and bad input giving one line on
 # stderr, exit status 2 and nothing on stdout.
-# Usage: tovrel_cli_test.sh CLI LOCALE GOLDEN-REPORT GOLDEN-JSON
+# Usage: tovrel_cli_test.sh CLI LOCALE GOLDEN-REPORT GOLDEN-JSON UTF-8|GBK-CRLF
+# The last says how the program writes the report to a file in LOCALE: as it
+# is, or (Windows in Chinese) in GBK with CR LF line ends.
 set -u
 cli=$1
 locale=$2
 golden=$3
 golden_json=$4
+encoding=$5
 failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+case $encoding in
+  UTF-8) cp "$golden" "$work/expected" ;;
+  GBK-CRLF) iconv -f UTF-8 -t GBK "$golden" | sed 's/$/\r/' >"$work/expected" ;;
+esac
 LC_ALL=$locale LANG=$locale "$cli" --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err" || fail "golden: exit $?"
-cmp -s "$work/out" "$golden" || { fail "golden report differs"; diff "$golden" "$work/out"; }
+cmp -s "$work/out" "$work/expected" || { fail "golden report differs"; diff "$work/expected" "$work/out"; }
 [ -s "$work/err" ] && fail "golden: stderr not empty"
 "$cli" --json --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err" || fail "golden JSON: exit $?"
 cmp -s "$work/out" "$golden_json" || { fail "golden JSON differs"; diff "$golden_json" "$work/out"; }
@@ -72,6 +79,8 @@ done
 grep -q '^tovrel-cli [0-9]' "$work/out" || fail "--version"
 "$cli" --version --json -h >"$work/out" || fail "--version --json -h: exit $?"
 cmp -s "$work/out" "$work/help" || fail "--help does not win over --version"
+"$cli" /? >"$work/out" || fail "/?: exit $?"
+cmp -s "$work/out" "$work/help" || fail "/? is not the help"
 
 # Every way of writing reports a failed write on stderr in one line and exits 1:
 # a full device, and standard output closed.
@@ -80,7 +89,7 @@ for args in "" "--json" "--help" "--version" "--at|2019-01-06 09:29:55"; do
   "$cli" "${argv[@]}" >/dev/full 2>"$work/err"
   status=$?
   [ "$status" -eq 1 ] || fail "'$args' >/dev/full: exit $status, not 1"
-  [ "$(cat "$work/err")" = "tovrel-cli: cannot write the output: No space left on device" ] ||
+  [ "$(tr -d '\r' <"$work/err")" = "tovrel-cli: cannot write the output: No space left on device" ] ||
     fail "'$args' >/dev/full: stderr '$(cat "$work/err")'"
   "$cli" "${argv[@]}" >&- 2>"$work/err"
   status=$?

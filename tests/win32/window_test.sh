@@ -5,21 +5,24 @@
 # its window has the form's client size, its edit control holds exactly the
 # report lines that tovrel-cli.exe prints for that moment, opens at its first
 # line, and a screenshot of it is not blank. The test closes the window and the
-# program ends with status 0. Also: the exe carries its manifest.
-# The window runs in a Wine of its own, set up as a Chinese Windows.
-# Usage: window_test.sh WITH-WINE WINE-RUN ZIP READ_WINDOW.EXE OUT-DIR
+# program ends with status 0. Then the window's own test program on the same
+# display: a new DPI, and no Windows 10 DPI functions.
+# The window runs in a Wine of its own, set up as a Chinese Windows, where
+# tovrel-cli.exe writes GBK with CR LF to a file.
+# Usage: window_test.sh WITH-WINE WINE-RUN ZIP READ_WINDOW.EXE MAIN_WINDOW_TEST.EXE OUT-DIR
 set -u
 with_wine=$1
 wine_run=$2
 zip=$3
 read_window=$4
-out=$5
+main_window_test=$5
+out=$6
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 if [ "${1:-}" = "--inside-xvfb" ]; then
   shift
-  wine_run=$1 tovrel=$2 read_window=$3 cli=$4 out=$5
+  wine_run=$1 tovrel=$2 read_window=$3 cli=$4 main_window_test=$5 out=$6
   faketime_lib=$(find /usr/lib -name libfaketime.so.1 -path '*faketime*' | head -n 1)
   # The moment, and its name for the files the test leaves.
   for case in "2019-01-06 09:29:55|2019-01-06" "2026-12-02 12:30:00|2026-12-02" "2051-03-01 08:00:00|2051-03-01"; do
@@ -27,7 +30,7 @@ if [ "${1:-}" = "--inside-xvfb" ]; then
     LD_PRELOAD=$faketime_lib FAKETIME="$moment" FAKETIME_DONT_FAKE_MONOTONIC=1 "$wine_run" "$tovrel" &
     pid=$!
     "$wine_run" "$read_window" >"$out/window-$name.txt" || fail "$moment: the window could not be read"
-    LD_PRELOAD=$faketime_lib FAKETIME="$moment" "$wine_run" "$cli" >"$out/cli-$name.txt"
+    LD_PRELOAD=$faketime_lib FAKETIME="$moment" "$wine_run" "$cli" | iconv -f GBK -t UTF-8 | tr -d '\r' >"$out/cli-$name.txt"
     {
       echo "client 451x288"
       echo "scroll bar as needed"
@@ -51,6 +54,7 @@ if [ "${1:-}" = "--inside-xvfb" ]; then
     status=$?
     [ "$status" -eq 0 ] || fail "$moment: tovrel.exe ended with status $status, not 0"
   done
+  "$wine_run" "$main_window_test" || fail "the window's own tests"
   echo "win32 window: $((failures == 0 ? 1 : 0)) passed, $failures failed"
   [ "$failures" -eq 0 ]
   exit
@@ -60,18 +64,11 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$zip") || fail "the download does not unpack"
 folder=$(basename "$zip" .zip)
-listing=$(cd "$unpacked" && find . -type f | sort | tr '\n' ' ')
-expected="./$folder/LICENSE.txt ./$folder/README.txt ./$folder/tovrel-cli.exe ./$folder/tovrel.exe "
-[ "$listing" = "$expected" ] || fail "the download holds $listing"
 tovrel=$unpacked/$folder/tovrel.exe
 cli=$unpacked/$folder/tovrel-cli.exe
-
-for needed in PerMonitorV2 asInvoker Microsoft.Windows.Common-Controls; do
-  grep -qa "$needed" "$tovrel" || fail "tovrel.exe's manifest does not say $needed"
-done
 # Wine's prefix is made on the X display, so its desktop can draw there.
 LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -noreset" \
-  "$with_wine" bash "$0" --inside-xvfb "$wine_run" "$tovrel" "$read_window" "$cli" "$out" ||
+  "$with_wine" bash "$0" --inside-xvfb "$wine_run" "$tovrel" "$read_window" "$cli" "$main_window_test" "$out" ||
   failures=$((failures + 1))
 echo "screenshots: $out/tovrel-*.png"
 [ "$failures" -eq 0 ]

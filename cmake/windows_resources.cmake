@@ -1,0 +1,27 @@
+# Windows resources for a program: the icon, an application manifest and the
+# version resource (Explorer's file details), all from project(VERSION).
+#   tovrel_windows_resources(TARGET DESCRIPTION "…" [WINDOW])
+# WINDOW adds the window's manifest settings: common controls 6 and DPI awareness.
+function(tovrel_windows_resources target)
+  cmake_parse_arguments(ARG "WINDOW" "DESCRIPTION" "" ${ARGN})
+  set(packaging ${PROJECT_SOURCE_DIR}/packaging/windows)
+  set(TOVREL_NAME ${target})
+  set(TOVREL_EXE ${target}.exe)
+  set(TOVREL_DESCRIPTION "${ARG_DESCRIPTION}")
+  set(TOVREL_VERSION4 ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
+  set(TOVREL_VERSION_COMMAS ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0)
+  set(TOVREL_COMPANY "The Tovrel developers")
+  string(SUBSTRING "${TOVREL_RELEASE_DATE}" 0 4 year)
+  set(TOVREL_COPYRIGHT "Copyright (c) ${year} The Tovrel developers. MIT License.")
+  set(TOVREL_ICON ${packaging}/tovrel.ico)
+  set(TOVREL_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
+  set(TOVREL_WINDOW_SETTINGS "")
+  if(ARG_WINDOW)
+    file(READ ${packaging}/window-settings.xml TOVREL_WINDOW_SETTINGS)
+  endif()
+  configure_file(${packaging}/manifest.xml.in ${TOVREL_MANIFEST} @ONLY)
+  configure_file(${packaging}/resources.rc.in ${target}.rc @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}.rc PROPERTIES
+                              OBJECT_DEPENDS "${TOVREL_ICON};${TOVREL_MANIFEST}")
+endfunction()
