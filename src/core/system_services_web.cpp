@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 
 #include "system_services.hpp"
@@ -17,9 +18,11 @@ EM_JS(void, LocalClockFields, (int* fields), {
     values.forEach((value, i) => { HEAP32[(fields >> 2) + i] = value; });
 });
 
-// Writes a wall-clock date and time as the browser's locale does (the short date,
-// then with `with_time` a space and the medium time) as UTF-16 into `out`, at
-// most `capacity` units; returns the units written, 0 when Intl cannot.
+// Writes a wall-clock date and time as the browser's locale does (the date
+// with the year in full, then with `with_time` a space and the time) as UTF-16
+// into `out`, at most `capacity` units; returns the text's whole length, which
+// may be more than `capacity`, or 0 when Intl cannot write it. The formatters are
+// made on the first call and kept.
 EM_JS(int, WriteLocaleDateTime, (int y, int mo, int d, int h, int mi, int s, int with_time, char16_t* out,
                                   int capacity), {
     // The fields are shown as they are: they are read back in UTC, so no zone moves them.
@@ -28,15 +31,20 @@ EM_JS(int, WriteLocaleDateTime, (int y, int mo, int d, int h, int mi, int s, int
     at.setUTCHours(h, mi, s, 0);
     let text;
     try {
-        const format = (style) => new Intl.DateTimeFormat(undefined, Object.assign({timeZone: 'UTC'}, style)).format(at);
-        text = format({dateStyle: 'short'});
-        if (with_time) text += ' ' + format({timeStyle: 'medium'});
+        if (!Module.tovrelFormats) {
+            Module.tovrelFormats = {
+                date: new Intl.DateTimeFormat(undefined, {timeZone: 'UTC', year: 'numeric', month: 'numeric', day: 'numeric'}),
+                time: new Intl.DateTimeFormat(undefined, {timeZone: 'UTC', timeStyle: 'medium'})
+            };
+        }
+        text = Module.tovrelFormats.date.format(at);
+        if (with_time) text += ' ' + Module.tovrelFormats.time.format(at);
     } catch (e) {
         return 0;
     }
     const length = Math.min(text.length, capacity);
     for (let i = 0; i < length; ++i) HEAPU16[(out >> 1) + i] = text.charCodeAt(i);
-    return length;
+    return text.length;
 });
 
 // 1 when the local time zone's clocks show the wall-clock time, 0 when they skip it.
@@ -67,13 +75,20 @@ std::u16string UserDateTimeText(Moment x) {
     const auto civil = SplitMoment(x);
     if (!civil) return {};
     const hh_mm_ss<milliseconds> time{civil->time_of_day};
+    const auto write = [&](std::u16string& text) {
+        return static_cast<std::size_t>(WriteLocaleDateTime(
+            static_cast<int>(civil->date.year()), static_cast<int>(static_cast<unsigned>(civil->date.month())),
+            static_cast<int>(static_cast<unsigned>(civil->date.day())), static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
+            civil->time_of_day.count() != 0 ? 1 : 0, text.data(), static_cast<int>(text.size())));
+    };
     std::u16string text(64, u'\0');
-    const int length = WriteLocaleDateTime(
-        static_cast<int>(civil->date.year()), static_cast<int>(static_cast<unsigned>(civil->date.month())),
-        static_cast<int>(static_cast<unsigned>(civil->date.day())), static_cast<int>(time.hours().count()),
-        static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
-        civil->time_of_day.count() != 0 ? 1 : 0, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(length));
+    const std::size_t length = write(text);
+    if (length > text.size()) {  // a locale's long text: write it again whole
+        text.resize(length);
+        write(text);
+    }
+    text.resize(std::min(length, text.size()));
     return text;
 }
 

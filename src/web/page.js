@@ -1,31 +1,45 @@
 // The page shows what the core returns: the report lines, the three hexagrams
-// of the cast and the notice. It reads the moment from `?at=` when the address
-// has one, else casts for the present moment of the browser's clock.
+// of the cast and the notice. It casts for the moment in the address's `?at=`,
+// or else for the present moment of the browser's clock; the field casts in
+// place, each cast with an address of its own, and every cast can be shared as
+// a link that casts it again.
 'use strict';
 
-// What the page says when `?at=` names no moment that can be cast, by the
-// fault the core names. `text` is the value as written, `year` the year in it.
+// What the page says when a moment names nothing that can be cast, by the fault
+// the core names. `what` is the moment in quotes, or words for it where it is
+// not shaped like a moment; `year` is the year written in it.
 const kFaultMessages = {
-  no_time_of_day: (text) => `“${text}”只有日期：起卦要看时辰，请连时间一起写，如 2019-01-06T09:29:55。`,
-  malformed: (text) => `无法识别地址中的时刻“${text}”。请写成 YYYY-MM-DDTHH:MM 或 YYYY-MM-DDTHH:MM:SS，如 2019-01-06T09:29:55。`,
-  no_such_date: (text) => `日历上没有“${text}”这一天。`,
-  no_such_time_of_day: (text) => `“${text}”不是一天之中的时间（时 00–23，分、秒 00–59）。`,
-  outside_table: (text, year) => `${year} 年不在历表所收的 1901–2050 年之内，无法为“${text}”起卦。`,
-  skipped_by_clocks: (text) => `本地时区的时钟跳过了“${text}”（夏令时拨快），这一时刻并不存在。`,
+  no_time_of_day: (what) => `${what}只有日期：起卦要看时辰，请连时间一起写，如 2019-01-06T09:29:55。`,
+  malformed: (what) => `无法识别${what}。请写成 YYYY-MM-DDTHH:MM 或 YYYY-MM-DDTHH:MM:SS，如 2019-01-06T09:29:55。`,
+  no_such_date: (what) => `日历上没有${what}这一天。`,
+  no_such_time_of_day: (what) => `${what}不是一天之中的时间（时 00–23，分、秒 00–59）。`,
+  outside_table: (what, year) => `${year} 年不在历表所收的 1901–2050 年之内，无法为${what}起卦。`,
+  skipped_by_clocks: (what) => `本地时区的时钟跳过了${what}（夏令时拨快），这一时刻并不存在。`,
 };
+const kUnquoted = '地址中的时刻';
 const kLoadFailed = '本页无法运行：此浏览器不支持 WebAssembly，或页面文件不全。';
-const kMostShownCharacters = 40;
+const kShareTitle = '梅花易数问财';
+const kCopied = '链接已复制：';
+const kCopyByHand = '请复制此链接：';
 
 // The line names from the bottom, and how a trigram's role and element read.
 const kLineNames = ['初爻', '二爻', '三爻', '四爻', '五爻', '上爻'];
 const kYinYang = { yang: '阳', yin: '阴' };
-
 const kSvg = 'http://www.w3.org/2000/svg';
 
-// `text` cut to what a one-line message can show.
-function shown(text) {
-  const characters = Array.from(text);
-  return characters.length > kMostShownCharacters ? characters.slice(0, kMostShownCharacters).join('') + '…' : text;
+const byId = (id) => document.getElementById(id);
+
+// The moment a link names: its `?at=`, without the spaces and the ，。,. that
+// chat programs glue to the end of a link; null when it names none.
+function momentFromAddress() {
+  const at = new URLSearchParams(window.location.search).get('at');
+  return at === null ? null : at.replace(/[\s，。,.]+$/u, '');
+}
+
+// A moment in quotes where it is written as a moment (digits and separators);
+// other text from a link is never repeated on the page.
+function quoted(text) {
+  return /^[0-9Tt :.\/-]{1,40}$/.test(text) ? `“${text}”` : kUnquoted;
 }
 
 // The core's answer for the present moment, or for `at` when it is not null.
@@ -40,9 +54,11 @@ function castFrom(core, at) {
     answer = core._tovrel_cast_at(text);
     core._free(text);
   }
-  const json = JSON.parse(core.UTF8ToString(answer));
-  core._free(answer);
-  return json;
+  try {
+    return JSON.parse(core.UTF8ToString(answer));
+  } finally {
+    core._free(answer);
+  }
 }
 
 function svgElement(name, attributes) {
@@ -113,86 +129,193 @@ function hexagramDrawing(stage, mark) {
   return svg;
 }
 
+function textElement(name, className, text) {
+  const element = document.createElement(name);
+  element.className = className;
+  element.textContent = text;
+  return element;
+}
+
 function hexagramFigure(stage, mark) {
   const figure = document.createElement('figure');
   figure.className = 'hexagram';
   const caption = document.createElement('figcaption');
-  const label = document.createElement('span');
-  label.className = 'stage';
-  label.textContent = stage.label;
-  const name = document.createElement('span');
-  name.className = 'name';
-  name.textContent = stage.hexagram.name;
-  const symbol = document.createElement('span');
-  symbol.className = 'symbol';
+  const symbol = textElement('span', 'symbol', stage.hexagram.symbol);
   symbol.setAttribute('aria-hidden', 'true');
-  symbol.textContent = stage.hexagram.symbol;
-  const number = document.createElement('span');
-  number.className = 'number';
-  number.textContent = `第 ${stage.hexagram.number} 卦`;
-  caption.append(label, name, symbol, number);
-  figure.append(caption, hexagramDrawing(stage, mark));
-  const verdict = document.createElement('p');
-  verdict.className = 'verdict';
-  verdict.textContent = stage.verdict_text;
-  figure.append(verdict);
+  caption.append(textElement('span', 'stage', stage.label), textElement('span', 'name', stage.hexagram.name), symbol,
+                 textElement('span', 'number', `第 ${stage.hexagram.number} 卦`));
+  figure.append(caption, hexagramDrawing(stage, mark), textElement('p', 'verdict', stage.verdict_text));
   return figure;
 }
 
-function showCast(answer) {
-  const report = document.getElementById('report');
-  report.textContent = answer.report.join('\n');
-  document.getElementById('report-section').hidden = false;
+// The link that casts this answer's moment again, to the second.
+function shareLink(answer) {
+  return new URL(`?${new URLSearchParams({ at: answer.cast.moment.local })}`, window.location.href).href;
+}
 
+let shownAnswer = null;
+
+// The next task of the page's thread: work split at these points leaves the
+// browser free to draw and to answer the user in between.
+function nextTask() {
+  return new Promise((resolve) => setTimeout(resolve, 0));
+}
+
+// Shows the report at once, then the hexagrams in a task of their own.
+async function showCast(answer) {
+  byId('message').hidden = true;
+  byId('report').textContent = answer.report.join('\n');
+  byId('report-section').hidden = false;
+  byId('share-status').textContent = '';
   const cast = answer.cast;
+  byId('share').hidden = !cast.in_table;
+  byId('hexagram-section').hidden = !cast.in_table;
   if (cast.in_table) {
+    await nextTask();
     const marks = [{ line: cast.moving_line, name: '动' }, null, { line: cast.moving_line, name: '变' }];
-    document.getElementById('hexagrams').replaceChildren(
-      ...cast.stages.map((stage, i) => hexagramFigure(stage, marks[i])));
-    document.getElementById('hexagram-section').hidden = false;
-    document.getElementById('at').value = cast.moment.local;
+    byId('hexagrams').replaceChildren(...cast.stages.map((stage, i) => hexagramFigure(stage, marks[i])));
+    byId('at').value = cast.moment.local;
   }
 }
 
 function showFault(answer, at) {
-  const message = document.getElementById('message');
   const fault = kFaultMessages[answer.fault] || kFaultMessages.malformed;
-  message.textContent = fault(shown(at), answer.year);
-  message.hidden = false;
+  byId('message').textContent = fault(quoted(at), answer.year);
+  byId('message').hidden = false;
+  byId('report-section').hidden = true;
+  byId('hexagram-section').hidden = true;
+}
+
+function showLoadFailure() {
+  byId('message').textContent = kLoadFailed;
+  byId('message').hidden = false;
+  byId('report-section').hidden = true;
+  byId('hexagram-section').hidden = true;
+  finish('error');
 }
 
 // Marks the page as shown, for people and for the page's tests: the
 // `data-state` attribute, a performance mark and a `tovrel:shown` event.
 function finish(state) {
   document.documentElement.dataset.state = state;
+  byId('report-section').removeAttribute('aria-busy');
   performance.mark('tovrel-shown');
   document.dispatchEvent(new Event('tovrel:shown'));
 }
 
-function start() {
-  const at = new URLSearchParams(window.location.search).get('at');
-  if (typeof createTovrelCore !== 'function') {
+// Casts for `at` (null: the present moment) and shows the answer.
+async function castAndShow(core, at) {
+  let answer;
+  try {
+    answer = castFrom(core, at);
+  } catch (error) {
     showLoadFailure();
     return;
   }
-  createTovrelCore().then((core) => {
-    const answer = castFrom(core, at);
-    document.getElementById('notice').textContent = answer.notice;
-    if (answer.fault) {
-      showFault(answer, at);
-      finish('fault');
-    } else {
-      showCast(answer);
-      finish(answer.cast.in_table ? 'cast' : 'outside-table');
-    }
-  }, showLoadFailure);
+  byId('notice').textContent = answer.notice;
+  if (answer.fault) {
+    shownAnswer = null;
+    showFault(answer, at);
+    finish('fault');
+  } else {
+    shownAnswer = answer;
+    await showCast(answer);
+    finish(answer.cast.in_table ? 'cast' : 'outside-table');
+  }
 }
 
-function showLoadFailure() {
-  const message = document.getElementById('message');
-  message.textContent = kLoadFailed;
-  message.hidden = false;
-  finish('error');
+// Shares the shown cast's link: with the system's own sharing where the
+// browser has it, else by copying it, and says what was done.
+async function share() {
+  if (!shownAnswer) return;
+  const url = shareLink(shownAnswer);
+  const status = byId('share-status');
+  if (typeof navigator.share === 'function') {
+    try {
+      await navigator.share({ title: kShareTitle, text: shownAnswer.report[0], url });
+      return;
+    } catch (error) {
+      if (error.name === 'AbortError') return;  // the user closed the sharing sheet
+    }
+  }
+  try {
+    await navigator.clipboard.writeText(url);
+    status.textContent = kCopied + url;
+  } catch (error) {
+    status.textContent = kCopyByHand + url;
+  }
+}
+
+// The field and the links cast in place, each cast an entry of the history.
+function castInPlace(core, at) {
+  const search = at === null ? '' : `?${new URLSearchParams({ at })}`;
+  window.history.pushState(null, '', window.location.pathname + search);
+  castAndShow(core, at);
+}
+
+function listen(core) {
+  byId('moment-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    castInPlace(core, byId('at').value);
+  });
+  byId('now-link').addEventListener('click', (event) => {
+    event.preventDefault();
+    castInPlace(core, null);
+  });
+  window.addEventListener('popstate', () => castAndShow(core, momentFromAddress()));
+  byId('share').addEventListener('click', share);
+}
+
+// Served from the web, the page is an app that can be installed and used
+// offline: its manifest, and the service worker that keeps its files. Opened
+// from disk it works offline as it is, and a browser would refuse both.
+function becomeAnApp() {
+  if (!window.location.protocol.startsWith('http')) return;
+  const manifest = document.createElement('link');
+  manifest.rel = 'manifest';
+  manifest.href = 'tovrel.webmanifest';
+  document.head.append(manifest);
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+// Readies the browser's locale data (ICU) on another thread. The first date
+// formatter a page makes costs its thread 20–60 ms on a phone while that data
+// loads, and the report's date text needs one; loaded elsewhere, the data is
+// there for this thread too. Resolves when it is ready, or at once where no
+// worker can start.
+function readyLocaleData() {
+  try {
+    const source = "new Intl.DateTimeFormat(undefined, { dateStyle: 'short', timeStyle: 'medium' }).format(0);" +
+                   'postMessage(0);';
+    const script = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+    const worker = new Worker(script);
+    URL.revokeObjectURL(script);
+    return new Promise((resolve) => {
+      worker.onmessage = worker.onerror = () => {
+        worker.terminate();
+        resolve();
+      };
+    });
+  } catch (error) {
+    return Promise.resolve();
+  }
+}
+
+async function start() {
+  const localeData = readyLocaleData();
+  let core;
+  try {
+    if (typeof WebAssembly !== 'object' || typeof createTovrelCore !== 'function') throw new Error('no WebAssembly');
+    core = await createTovrelCore();
+  } catch (error) {
+    showLoadFailure();
+    return;
+  }
+  await localeData;
+  await nextTask();
+  await castAndShow(core, momentFromAddress());
+  listen(core);
+  becomeAnApp();
 }
 
 start();

@@ -127,8 +127,10 @@ export class Browser {
   }
 
   // A new tab. `locale` (as "zh-CN") and `timeZone` (as "Asia/Shanghai") are the
-  // page's; `clock`, milliseconds since 1970, stops its clock there.
-  async newPage({ width, height, mobile = false, locale, timeZone, clock }) {
+  // page's; `clock`, milliseconds since 1970, stops its clock there; `dark`
+  // makes the system's colour scheme dark; `cpuSlowdown` runs the page that many
+  // times slower, as a phone would; `scripts` run before the page's own.
+  async newPage({ width, height, mobile = false, locale, timeZone, clock, dark = false, cpuSlowdown, scripts = [] }) {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(this, targetId, sessionId);
@@ -139,9 +141,12 @@ export class Browser {
     await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile });
     if (locale) await page.send('Emulation.setLocaleOverride', { locale });
     if (timeZone) await page.send('Emulation.setTimezoneOverride', { timezoneId: timeZone });
-    if (clock !== undefined) {
-      await page.send('Page.addScriptToEvaluateOnNewDocument', { source: frozenClockScript(clock) });
+    if (clock !== undefined) scripts = [frozenClockScript(clock), ...scripts];
+    for (const source of scripts) await page.send('Page.addScriptToEvaluateOnNewDocument', { source });
+    if (dark) {
+      await page.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: 'dark' }] });
     }
+    if (cpuSlowdown) await page.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
     return page;
   }
 
@@ -188,11 +193,22 @@ export class Page {
     return this.shownState();
   }
 
-  // The state the loaded page shows, once it has shown it.
+  // The state the page shows after whatever the caller does next (a cast in
+  // place). Await it first: it resolves, once the page listens, to a promise
+  // of that state; then act, then await the promise.
+  async nextShown() {
+    await this.evaluate(`window.tovrelNextShown = new Promise((resolve) => document.addEventListener(
+      'tovrel:shown', () => resolve(document.documentElement.dataset.state), { once: true })); 0`);
+    return { state: this.evaluate('window.tovrelNextShown') };
+  }
+
+  // The state the loaded page shows, once it has shown it; "not the page" for
+  // another page, such as the browser's own when it could not load it.
   shownState() {
     return this.evaluate(`new Promise((resolve) => {
       const state = () => document.documentElement.dataset.state;
-      if (state()) resolve(state());
+      if (!document.getElementById('report')) resolve('not the page');
+      else if (state()) resolve(state());
       else document.addEventListener('tovrel:shown', () => resolve(state()), { once: true });
     })`);
   }

@@ -1,17 +1,18 @@
-// The web page in headless Chromium, opened from disk: the worked example, a
-// held-out table of moments against tovrel-cli, the present moment on a frozen
-// clock, bad addresses, the field, the size budget, what it logs and fetches,
-// and screenshots for a phone and a desktop; then once from a static web server.
+// The web page's readings in headless Chromium, opened from disk: the worked
+// example, a held-out table of moments against tovrel-cli, the present moment
+// on a frozen clock, bad addresses, the field casting in place with the
+// history, the size budget, what it logs and fetches, and screenshots for a
+// phone and a desktop; then once from a static web server.
 //
 // node page_test.mjs SITE_DIR CHROMIUM TOVREL_CLI GOLDEN_REPORT SCREENSHOT_DIR
 
 import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { Browser } from './chromium.mjs';
+import { StaticServer } from './static_server.mjs';
 
 const [siteDir, chromium, cli, goldenReport, screenshotDir] = process.argv.slice(2);
 const page = pathToFileURL(path.join(siteDir, 'index.html')).href;
@@ -101,8 +102,10 @@ async function workedExample(browser) {
   check(drawn[0].roles.join() === '用 坤土,体 坎水', 'the upper trigram is the use, the lower the body');
   check(drawn[0].alternative.includes('地水师') && drawn[0].alternative.includes('上爻动'),
         'the drawing has a text alternative naming it and its moving line', drawn[0].alternative);
-  check((await tab.evaluate(`document.getElementById('notice').textContent`)) === '纯属娱乐，请勿迷信！',
-        'the entertainment notice is shown');
+  const notice = await tab.evaluate(`document.getElementById('notice').textContent`);
+  check(notice === '纯属娱乐，请勿迷信！', 'the entertainment notice is shown');
+  check(readFileSync(path.join(siteDir, 'index.html'), 'utf8').includes(`>${notice}<`),
+        "the page's HTML holds the core's notice, so it shows before the core is ready");
   check((await tab.evaluate(`document.getElementById('at').value`)) === '2019-01-06T09:29:55',
         'the field holds the moment cast');
   await tab.close();
@@ -175,34 +178,46 @@ async function presentMoment(browser) {
   return [inTable, past];
 }
 
-// Bad addresses show a message and nothing else, whatever they hold.
+// Bad addresses show a message and nothing else, whatever they hold; text that
+// is not shaped like a moment is never repeated; what a chat program glues to
+// the end of a link is ignored.
 async function badAddresses(browser) {
   const cases = [
-    ['', '无法识别'],
-    ['tomorrow', '无法识别'],
-    ['2019-01-06', '只有日期'],
+    ['', '无法识别地址中的时刻'],
+    ['tomorrow', '无法识别地址中的时刻'],
+    ['2019-01-06', '“2019-01-06”只有日期'],
     ['2019-02-30T10:00', '没有“2019-02-30T10:00”这一天'],
-    ['2019-01-06T24:00', '不是一天之中的时间'],
+    ['2019-01-06T24:00', '“2019-01-06T24:00”不是一天之中的时间'],
     ['2051-01-01T00:00', '2051 年不在历表所收的 1901–2050 年之内'],
     ['1900-12-31T23:59:59', '1900 年不在'],
     // China kept summer time in 1986–1991: its clocks skipped 02:00–03:00 on 17 April 1988.
     ['1988-04-17T02:30', '本地时区的时钟跳过了“1988-04-17T02:30”'],
-    ['<img src=x onerror=alert(1)>', '“<img src=x onerror=alert(1)>”'],
+    ['<img src=x onerror=alert(1)>', '无法识别地址中的时刻'],
+    ['请加微信 tovrel888 领取发财红包', '无法识别地址中的时刻'],
   ];
   const tab = await browser.newPage({ width: 390, height: 844, mobile: true, locale: kLocale, timeZone: kTimeZone });
   for (const [at, wanted] of cases) {
     check((await tab.open(`${page}?at=${encodeURIComponent(at)}`)) === 'fault', `?at=${at} is refused`);
     const message = await tab.evaluate(`document.getElementById('message').textContent`);
     check(message.includes(wanted), `?at=${at} says: ${wanted}`, message);
+    if (at !== '' && !/^[0-9T:-]+$/.test(at)) check(!message.includes(at), `?at=${at} is not repeated`, message);
     check((await tab.evaluate(shownSections)).join() === 'message', `?at=${at} shows no cast`);
   }
   check((await tab.evaluate(`document.querySelectorAll('img').length`)) === 0, 'a value is shown as text only');
   await tab.screenshot(path.join(screenshotDir, 'page-bad-at-390x844.png'));
+  for (const glued of ['，', '。', ',', '.', ' ', '。 ']) {
+    const at = `2019-01-06T09:29:55${glued}`;
+    check((await tab.open(`${page}?at=${encodeURIComponent(at)}`)) === 'cast', `?at=${JSON.stringify(at)} is cast`);
+    const [firstLine] = await tab.evaluate(reportLines);
+    check(firstLine.startsWith('戊戌狗腊月初一 巳时'), `?at=${JSON.stringify(at)} is the worked example`, firstLine);
+  }
   await tab.close();
   return tab;
 }
 
-// The field: labelled, reached with the keyboard, and sent as ?at=.
+// The field: labelled, reached with the keyboard, and cast in place with an
+// address of its own; back and forward show the earlier readings; a moment it
+// cannot cast stays in it.
 async function momentField(browser) {
   const tab = await browser.newPage({ width: 1280, height: 800, locale: kLocale, timeZone: kTimeZone });
   await tab.open(`${page}?at=2019-01-06T09:29:55`);
@@ -216,39 +231,38 @@ async function momentField(browser) {
     focused = await tab.evaluate('document.activeElement.id');
   }
   check(focused === 'at', 'the field is reached with the Tab key');
-  await tab.evaluate(`document.getElementById('at').value = '2020-05-23T10:00:30'`);
-  const loaded = browser.nextEvent('Page.loadEventFired', tab.sessionId);
-  await tab.send('Input.dispatchKeyEvent', {
-    type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r',
-  });
-  await tab.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
-  await loaded;
+  await tab.evaluate('window.sameDocument = true');
+  const enter = async (moment) => {
+    await tab.evaluate(`(() => { const at = document.getElementById('at'); at.focus(); at.value = '${moment}'; })()`);
+    const shown = await tab.nextShown();
+    await tab.send('Input.dispatchKeyEvent', {
+      type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r',
+    });
+    await tab.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+    return shown.state;
+  };
+  check((await enter('2020-05-23T10:00:30')) === 'cast', 'Enter in the field casts its moment');
   const address = await tab.evaluate('location.search');
-  check(address === '?at=2020-05-23T10%3A00%3A30', 'Enter in the field opens ?at= for its moment', address);
-  check((await tab.shownState()) === 'cast', 'and casts it');
-  const [firstLine] = await tab.evaluate(reportLines);
-  check(firstLine.startsWith('庚子鼠闰四初一 巳时'), 'for 庚子鼠闰四初一 巳时', firstLine);
+  check(address === '?at=2020-05-23T10%3A00%3A30', 'and gives the reading an address of its own', address);
+  check(await tab.evaluate('window.sameDocument === true'), 'without loading the page again');
+  const firstLine = async () => (await tab.evaluate(reportLines))[0];
+  check((await firstLine()).startsWith('庚子鼠闰四初一 巳时'), 'for 庚子鼠闰四初一 巳时', await firstLine());
+  check((await tab.evaluate(figures))[0].name === '水雷屯', 'with its hexagrams');
   await tab.screenshot(path.join(screenshotDir, 'page-1280x800.png'));
+
+  let shown = await tab.nextShown();
+  await tab.evaluate('history.back()');
+  check((await shown.state) === 'cast' && (await firstLine()).startsWith('戊戌狗腊月初一 巳时'), 'Back shows the reading before',
+        await firstLine());
+  shown = await tab.nextShown();
+  await tab.evaluate('history.forward()');
+  check((await shown.state) === 'cast' && (await firstLine()).startsWith('庚子鼠闰四初一'), 'Forward shows it again');
+
+  check((await enter('1988-04-17T02:30')) === 'fault', 'a moment the clocks skipped is refused');
+  check((await tab.evaluate(`document.getElementById('at').value`)) === '1988-04-17T02:30',
+        'and stays in the field to be mended');
   await tab.close();
   return tab;
-}
-
-// A plain static file server for the page's folder on the loopback interface.
-async function staticServer() {
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-                  '.svg': 'image/svg+xml' };
-  const files = new Set(readdirSync(siteDir));
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://localhost').pathname.slice(1) || 'index.html';
-    if (!files.has(name)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(name)] ?? 'application/octet-stream' });
-    response.end(readFileSync(path.join(siteDir, name)));
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return server;
 }
 
 async function servedOverHttp(browser, origin) {
@@ -260,13 +274,17 @@ async function servedOverHttp(browser, origin) {
   return tab;
 }
 
-function pageSize() {
-  return readdirSync(siteDir).reduce((sum, file) => sum + statSync(path.join(siteDir, file)).size, 0);
+// The bytes of every file of the page, its icons too.
+function pageSize(folder = siteDir) {
+  return readdirSync(folder, { withFileTypes: true }).reduce((sum, entry) => {
+    const file = path.join(folder, entry.name);
+    return sum + (entry.isDirectory() ? pageSize(file) : statSync(file).size);
+  }, 0);
 }
 
 const browser = await Browser.launch(chromium);
-const server = await staticServer();
-const origin = `http://127.0.0.1:${server.address().port}`;
+const server = await StaticServer.start(siteDir);
+const origin = server.origin;
 let tabs = [];
 try {
   tabs = [
@@ -279,14 +297,14 @@ try {
   ];
 } finally {
   await browser.close();
-  server.close();
+  await server.stop();
 }
 
 const problems = tabs.flatMap((tab) => tab.problems);
 check(problems.length === 0, 'nothing was logged as an error or a warning', problems.join('\n'));
 const own = [`${pathToFileURL(siteDir).href}/`, `${origin}/`];
 const foreign = tabs.flatMap((tab) => tab.requests)
-  .filter((url) => !url.startsWith('data:') && !own.some((prefix) => url.startsWith(prefix)));
+  .filter((url) => !url.startsWith('data:') && !url.startsWith('blob:') && !own.some((prefix) => url.startsWith(prefix)));
 check(foreign.length === 0, "nothing was fetched but the page's own files", foreign.join('\n'));
 const size = pageSize();
 check(size < kPageBudgetBytes, `the page is ${size} bytes, under ${kPageBudgetBytes}`);
