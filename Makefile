@@ -1,10 +1,18 @@
 # The two commands a new user needs: `make run` and `make test`. Each installs
 # what it is missing (scripts/setup.sh), configures, builds, then runs. `make run`
 # installs only what building and running need; `make test` adds the test tools.
-.PHONY: setup setup-test setup-bench setup-windows setup-package setup-web build build-tests run test test-default \
-	test-asan test-windows test-package test-install test-web windows package web fuzz fuzz-short lint bench clean
+# Every other target works alone on a clean machine too, installing what it
+# needs; only the test targets configure the tests.
+.PHONY: setup setup-test setup-bench setup-windows setup-package setup-web setup-release build build-tests run \
+	test test-default test-asan test-windows test-package test-install test-web test-release test-setup windows \
+	package web \
+	release fuzz fuzz-short lint bench clean
+# Targets share build folders and the package manager: one at a time, even under -j.
+.NOTPARALLEL:
 
 FUZZ_SECONDS ?= 60
+# A value from a build folder's CMake cache: $(call cached,FOLDER,NAME).
+cached = $(shell sed -n 's/^$(2):[A-Z]*=//p' $(1)/CMakeCache.txt 2>/dev/null)
 
 setup:
 	@bash scripts/setup.sh run
@@ -24,6 +32,9 @@ setup-package:
 setup-web:
 	@bash scripts/setup.sh web
 
+setup-release:
+	@bash scripts/setup.sh release
+
 build: setup
 	@cmake --preset default -DTOVREL_BUILD_TESTS=OFF >/dev/null
 	@cmake --build --preset default
@@ -35,10 +46,12 @@ build-tests: setup-test
 run: build
 	@bash scripts/run.sh
 
-# The whole suite: the release build, the same suite under AddressSanitizer and
+# The whole suite: the release build's, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short fuzzing run, static analysis, the Windows
-# build's suite under Wine, the Debian package's checks, and the web page's.
-test: test-default test-asan fuzz-short lint test-windows test-package test-web
+# build's suite under Wine, the Debian package's checks, the web page's, the
+# release (each artifact built a second time elsewhere gives the same bytes), and
+# each set-up profile against what its target's configure step finds.
+test: test-default test-asan fuzz-short lint test-windows test-package test-web test-release test-setup
 
 test-default: build-tests
 	@ctest --preset default
@@ -50,39 +63,55 @@ test-asan: setup-test
 
 # The programs for 64-bit Windows (build/windows), cross-compiled with mingw-w64.
 windows: setup-windows
-	@cmake --preset windows >/dev/null
+	@cmake --preset windows -DTOVREL_BUILD_TESTS=OFF >/dev/null
 	@cmake --build --preset windows
 
 # Wine gets a prefix of its own in a temporary folder and one server for the run.
-test-windows: setup-test windows
-	@bash scripts/with-wine ctest --preset windows
+test-windows: setup-test
+	@cmake --preset windows -DTOVREL_BUILD_TESTS=ON >/dev/null
+	@cmake --build --preset windows
+	@TOVREL_WINE=$(call cached,build/windows,TOVREL_WINE) bash scripts/with-wine ctest --preset windows
 
 # The web page in build/web: open build/web/index.html, or serve the folder. The
 # core is compiled to WebAssembly with Emscripten (build/wasm holds that build).
 web: setup-web
-	@cmake --preset web >/dev/null
+	@cmake --preset web -DTOVREL_BUILD_TESTS=OFF >/dev/null
 	@cmake --build --preset web --target tovrel_web web_page
 
 # The core's tests compiled to WebAssembly and run under node, then the page in
 # headless Chromium, compared with the default build's tovrel-cli.
-test-web: setup-test web build-tests
+test-web: build-tests
+	@cmake --preset web -DTOVREL_BUILD_TESTS=ON >/dev/null
 	@cmake --build --preset web
 	@ctest --preset web
 
-# The Debian package build/default/tovrel_<version>_<arch>.deb.
+# The Debian package build/default/tovrel_<version>_<arch>.deb, and its debug
+# symbols in tovrel-dbgsym_<version>_<arch>.ddeb.
 package: setup-package
-	@cmake --preset default >/dev/null
+	@cmake --preset default -DTOVREL_BUILD_TESTS=OFF >/dev/null
 	@cmake --build --preset default
-	@cd build/default && cpack >/dev/null && ls tovrel_*.deb
+	@cd build/default && cpack >/dev/null && ls tovrel_*.deb tovrel-dbgsym_*.ddeb
 
-# lintian and the metadata validators on the package, then the package tried as
-# a user would: installed and removed again where CI is set (or by
-# test-install), else unpacked into a temporary folder.
+# lintian, the hardening checks and the metadata validators on the package, then
+# the package tried as a user would: installed and removed again where CI is set
+# (or by test-install), else unpacked into a temporary folder.
 test-package: setup-test package
 	@bash tests/packaging/package_test.sh build/default tests/data
 
 test-install: setup-test package
 	@TOVREL_TEST_INSTALL=1 bash tests/packaging/package_test.sh build/default tests/data
+
+# build/release: the .deb and its debug symbols, the Windows download, the web
+# bundle and SHA256SUMS, all named with the version.
+release: setup-release
+	@bash scripts/release.sh
+
+# The release built a second time in another folder gives the same bytes.
+test-release: setup-test release
+	@bash tests/packaging/reproducible_test.sh build/release
+
+test-setup: setup-test
+	@bash tests/setup_requirements.sh
 
 fuzz: setup-test
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)

@@ -19,4 +19,7 @@ set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s -Wl,--gc-sections")
 
+# The tests and benchmarks run under Wine (scripts/wine-run), whose wine64
+# Debian keeps in /usr/lib/wine: the project looks there too (TOVREL_WINE).
+set(TOVREL_WINE_HINTS /usr/lib/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)

@@ -6,6 +6,7 @@
 #   setup.sh windows the Windows cross build (make windows)
 #   setup.sh package building, and the Debian package's tools (make package)
 #   setup.sh web     the web page (make web)
+#   setup.sh release the package, the Windows download and the web bundle (make release)
 # Does nothing when all are present; uses sudo when not root.
 # `setup.sh --print PROFILE` lists the packages of a profile and installs nothing.
 set -euo pipefail
@@ -19,14 +20,14 @@ test_packages=(
   libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick libfaketime strace locales tzdata fonts-noto-cjk
   clang libclang-rt-dev clang-tidy cppcheck
-  wine64 fonts-wine python3-pefile
-  chromium
+  wine64 fonts-wine python3-pefile unzip
+  chromium devscripts
 )
 package_packages=(
   dpkg-dev lintian desktop-file-utils appstream man-db
 )
 windows_packages=(
-  cmake ninja-build nlohmann-json3-dev g++-mingw-w64-x86-64-posix googletest
+  cmake ninja-build nlohmann-json3-dev g++-mingw-w64-x86-64-posix googletest zip
 )
 # Emscripten's optimiser runs on node and needs acorn, which Debian packages apart.
 web_packages=(
@@ -46,7 +47,8 @@ packages_of() {
     bench) echo "${run_packages[*]} ${bench_packages[*]} ${windows_packages[*]} wine64 fonts-wine ${web_packages[*]} chromium" ;;
     windows) echo "${windows_packages[*]}" ;;
     web) echo "${web_packages[*]}" ;;
-    *) echo "setup: unknown profile '$1' (run, test, bench, windows, package or web)" >&2; return 1 ;;
+    release) echo "${run_packages[*]} ${package_packages[*]} ${windows_packages[*]} ${web_packages[*]}" ;;
+    *) echo "setup: unknown profile '$1' (run, test, bench, windows, package, web or release)" >&2; return 1 ;;
   esac
 }
 

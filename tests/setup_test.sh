@@ -18,6 +18,12 @@ done
 while read -r package; do
   grep -qx "$package" <<<"$test_set" || fail "make test would not install $package, which make run needs"
 done <<<"$run"
+release=$(bash "$setup" --print release) || fail "--print release: exit $?"
+for part in package windows web; do
+  while read -r package; do
+    grep -qx "$package" <<<"$release" || fail "make release would not install $package, which make $part needs"
+  done < <(bash "$setup" --print "$part")
+done
 bash "$setup" --print nonsense >/dev/null 2>&1 && fail "an unknown profile is accepted"
 
 echo "setup profiles: $((failures == 0 ? 1 : 0)) passed, $failures failed"

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as its users meet it: lintian finds no error or warning,
-# the desktop entry and the AppStream metadata validate, its version is the
-# programs' own, and the programs run from it. Where CI is set (a machine that
+# and no hardening tag even among its notes; hardening-check finds both
+# programs built as PIE, with the stack protector, fortified functions, RELRO
+# and immediate binding, and stripped of debug information and .comment, which
+# the debug symbols package holds; the desktop entry and the AppStream metadata
+# validate, its version is the programs' own, and the programs run from it. Where CI is set (a machine that
 # is thrown away) or TOVREL_TEST_INSTALL=1, it is installed with apt-get, used,
 # and removed again, leaving none of its files; elsewhere it is unpacked into a
 # temporary folder and used from there.
@@ -21,7 +24,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || { fail "lintian"; cat "$work/lintian"; }
+lintian -I "$deb" >"$work/lintian-info" 2>&1
+grep -E 'hardening|unneeded-section|unstripped' "$work/lintian-info" && fail "lintian -I finds the programs not hardened or not stripped"
 dpkg-deb -x "$deb" "$work/unpacked"
+for program in tovrel tovrel-cli; do
+  binary=$work/unpacked/usr/bin/$program
+  # Control-flow protection is compiled in, but hardening-check sees it only
+  # where every object linked in, the C library's too, has it.
+  hardening-check --nocfprotection "$binary" >"$work/hardening" 2>&1 ||
+    { fail "hardening-check $program"; cat "$work/hardening"; }
+  readelf -S "$binary" | grep -qE '\.(debug_info|comment)' && fail "$program keeps debug information or .comment"
+done
+dbgsym=$(ls "$build"/tovrel-dbgsym_*.ddeb 2>/dev/null)
+[ -n "$dbgsym" ] && dpkg-deb -c "$dbgsym" >"$work/dbgsym" && grep -q 'usr/lib/debug/.build-id/.*\.debug' "$work/dbgsym" ||
+  fail "no debug symbols package beside the package"
 desktop-file-validate "$work/unpacked/usr/share/applications/org.tovrel.Tovrel.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$work/unpacked/usr/share/metainfo/org.tovrel.Tovrel.metainfo.xml" >"$work/appstream" 2>&1 ||
   { fail "appstreamcli validate"; cat "$work/appstream"; }
