@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cast_steps.hpp"
 #include "hexagram.hpp"
 #include "lunar_calendar.hpp"
 #include "date_time_text.hpp"
@@ -104,7 +105,7 @@ BENCHMARK(BM_IcuChineseCalendar)->Unit(benchmark::kMillisecond)->MinTime(4.0);  
 // The cast and the verdicts as numbers, without any text.
 void BM_CastArithmetic(benchmark::State& state) {
     for (auto _ : state) {
-        const tovrel::CastNumbers cast = tovrel::CastOf(kExample);
+        const tovrel::CastSteps cast = tovrel::CastStepsOf(kExample);
         const auto stages = tovrel::DeriveGua(
             {tovrel::TrigramCode(cast.upper), tovrel::TrigramCode(cast.lower)}, cast.moving_line);
         for (const tovrel::Hexagram h : stages.InOrder()) {

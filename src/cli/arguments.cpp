@@ -79,6 +79,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
             if (!once(parsed.options.version)) return fail("option --version given twice");
         } else if (arg == "--json") {
             if (!once(parsed.options.json)) return fail("option --json given twice");
+        } else if (arg == "--steps") {
+            if (!once(parsed.options.steps)) return fail("option --steps given twice");
         } else if (arg == "--at" || arg.starts_with("--at=")) {
             if (!once(at_seen)) return fail("option --at given twice");
             std::string_view value;
@@ -94,6 +96,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
         } else {
             return fail("unknown argument " + Quoted(arg) + " (try --help)");
         }
+    }
+    if (parsed.options.steps && parsed.options.json) {
+        return fail("options --steps and --json do not go together: the JSON holds the steps in \"cast\"");
     }
     return parsed;
 }

@@ -14,6 +14,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool json = false;
+    bool steps = false;         // the steps of the cast after the report
     std::optional<Moment> at;  // a chosen local moment instead of the clock
 };
 
@@ -24,8 +25,9 @@ struct ParsedArguments {
 
 // The options of `args` (without the program name). Each option may be given
 // once, in any order; `--at` takes its value as the next argument or after '='.
-// "--" ends the options, and nothing may follow it. Every argument is checked
-// even when --help or --version is given.
+// "--" ends the options, and nothing may follow it. --steps and --json do not
+// go together (the JSON holds the steps). Every argument is checked even when
+// --help or --version is given.
 ParsedArguments ParseArguments(std::span<const std::string_view> args);
 
 struct ParsedMoment {

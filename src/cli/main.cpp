@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arguments.hpp"
+#include "cast_steps_text.hpp"
 #include "lunar_calendar.hpp"
 #include "json_report.hpp"
 #include "output.hpp"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: tovrel-cli [--at "YYYY-MM-DD HH:MM[:SS]"] [--json]
+constexpr std::string_view kUsage = R"(Usage: tovrel-cli [--at "YYYY-MM-DD HH:MM[:SS]"] [--steps | --json]
 
 Casts a hexagram for a moment by the plum-blossom method and reads it for one
 question: will the asker gain money. For entertainment only.
@@ -26,7 +27,13 @@ Options:
                A time that the local clocks skip when daylight saving begins
                is refused; a time they show twice when it ends is cast once,
                as the cast reads only the wall-clock time.
-  --json       print the cast as one JSON object instead of the report
+  --steps      after the report, how the cast was made: the numbers of the
+               year's branch, the lunar month, the lunar day and the
+               double-hour, their sums, and the remainders that give the
+               trigrams and the moving line; then the mutual and changed
+               hexagrams
+  --json       print the cast as one JSON object instead of the report; its
+               "cast" holds the same numbers (not with --steps)
   -h, --help   print this help and exit
   --version    print the version and exit
   --           end of the options (nothing may follow it)
@@ -55,11 +62,16 @@ Status Print(const Terminal& terminal, std::string_view utf8, Encoding encoding)
     return kFailure;
 }
 
-std::string ReportText(tovrel::Moment moment) {
-    std::string text;
-    for (const auto& line : tovrel::ReportLines(tovrel::ReportItems(moment, tovrel::UserDateTimeText(moment)))) {
-        text.append(tovrel::ToUtf8(line)).push_back('\n');
+// The report, and with `steps` an empty line and the steps of the cast, which
+// a moment outside 1901–2050 does not have.
+std::string ReportText(tovrel::Moment moment, bool steps) {
+    std::vector<std::u16string> lines = tovrel::ReportLines(tovrel::ReportItems(moment, tovrel::UserDateTimeText(moment)));
+    if (steps && tovrel::LunarCode(moment) != 0) {
+        lines.emplace_back();
+        for (auto& line : tovrel::CastStepLines(tovrel::CastStepsOf(moment))) lines.push_back(std::move(line));
     }
+    std::string text;
+    for (const auto& line : lines) text.append(tovrel::ToUtf8(line)).push_back('\n');
     return text;
 }
 
@@ -81,7 +93,7 @@ int main(int argc, char** argv) {
     const tovrel::Moment moment = options.at ? *options.at : tovrel::CurrentMoment();
     const Status printed = options.json
                                ? Print(terminal, tovrel::JsonReport(moment).dump(2) + "\n", Encoding::kUtf8)
-                               : Print(terminal, ReportText(moment), Encoding::kTerminal);
+                               : Print(terminal, ReportText(moment, options.steps), Encoding::kTerminal);
     tovrel::cli::HoldConsoleWindow(terminal);
     if (printed != kSuccess) return printed;
     return tovrel::LunarCode(moment) != 0 ? kSuccess : kFailure;

@@ -2,8 +2,9 @@
 // The twelve double-hours: 子 covers 23:00–00:59, 丑 01:00–02:59, … 亥 21:00–22:59.
 // Counted from the clock hour alone, so 23:00–23:59 is 子 of the same calendar day.
 
-#include <array>
 #include <string_view>
+
+#include "branches.hpp"
 
 namespace tovrel {
 
@@ -15,11 +16,6 @@ constexpr int DoubleHourIndex(int hour) {
 }
 
 // "子" … "亥" for a clock hour 0–23.
-constexpr std::u16string_view HourBranch(int hour) {
-    constexpr std::array<std::u16string_view, 12> kBranches = {
-        u"子", u"丑", u"寅", u"卯", u"辰", u"巳", u"午", u"未", u"申", u"酉", u"戌", u"亥",
-    };
-    return kBranches[static_cast<std::size_t>(DoubleHourIndex(hour))];
-}
+constexpr std::u16string_view HourBranch(int hour) { return EarthlyBranch(DoubleHourIndex(hour)); }
 
 }  // namespace tovrel

@@ -96,16 +96,21 @@ int LunarMonth(Moment x) { return std::abs(LunarCode(x)) / 100; }
 
 int LunarDay(Moment x) { return std::abs(LunarCode(x)) % 100; }
 
-std::u16string_view LunarDayName(Moment x) {
-    const int day = LunarDay(x);
-    return day == 0 ? std::u16string_view{} : LunarDayNames[static_cast<std::size_t>(day - 1)];
+std::u16string_view LunarDayNameOf(int day) {
+    return day >= 1 && day <= 30 ? LunarDayNames[static_cast<std::size_t>(day - 1)] : std::u16string_view{};
 }
+
+std::u16string_view LunarMonthCharacter(int month) {
+    return month >= 1 && month <= 12 ? LunarMonthNames[static_cast<std::size_t>(month - 1)] : std::u16string_view{};
+}
+
+std::u16string_view LunarDayName(Moment x) { return LunarDayNameOf(LunarDay(x)); }
 
 std::u16string LunarMonthName(Moment x) {
     const int q = LunarCode(x) / 100;
     std::u16string name;
-    if (q > 0) name.append(LunarMonthNames[static_cast<std::size_t>(q - 1)]).append(u"月");
-    if (q < 0) name.append(u"闰").append(LunarMonthNames[static_cast<std::size_t>(-q - 1)]);
+    if (q > 0) name.append(LunarMonthCharacter(q)).append(u"月");
+    if (q < 0) name.append(u"闰").append(LunarMonthCharacter(-q));
     return name;
 }
 

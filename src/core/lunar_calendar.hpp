@@ -29,6 +29,12 @@ int LunarDay(Moment x);
 // "初一" … "三十"; empty outside the table.
 std::u16string_view LunarDayName(Moment x);
 
+// "初一" … "三十" for a lunar day 1–30; empty for any other number.
+std::u16string_view LunarDayNameOf(int day);
+
+// "正" … "腊", the character of lunar month 1–12; empty for any other number.
+std::u16string_view LunarMonthCharacter(int month);
+
 // "正月" … "腊月", or "闰" and the plain month's character for a leap month
 // ("闰四", "闰冬"); empty outside the table.
 std::u16string LunarMonthName(Moment x);

@@ -16,17 +16,6 @@ namespace tovrel {
 // the course, the changed the outcome.
 inline constexpr std::array<std::u16string_view, 3> kStageNames = {u"开始", u"事中", u"结果"};
 
-// The numbers of a cast: trigram numbers 1–8 and the moving line 1–6.
-struct CastNumbers {
-    int upper = 0;
-    int lower = 0;
-    int moving_line = 0;
-};
-
-// The cast for a moment by year branch, lunar month, lunar day and double-hour.
-// Outside 1901–2050 the month and day count 0, which keeps every number in range.
-CastNumbers CastOf(Moment x);
-
 class TDatas {
 public:
     Moment Date() const { return FDate; }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "branches.hpp"
+#include "cast_steps.hpp"
 #include "double_hour.hpp"
 #include "tdatas.hpp"
 #include "utf16.hpp"
@@ -61,6 +63,16 @@ ordered_json JsonReport(Moment x) {
     json["upper_trigram"] = datas.UpG();
     json["lower_trigram"] = datas.DownG();
     json["moving_line"] = datas.ChangY();
+    const CastSteps steps = CastStepsOf(x);
+    json["cast"] = {{"year_branch", Utf8(EarthlyBranch(steps.year_number - 1))},
+                    {"year_number", steps.year_number},
+                    {"month_number", steps.month_number},
+                    {"leap_month", steps.leap_month},
+                    {"day_number", steps.day_number},
+                    {"upper_sum", steps.upper_sum},
+                    {"double_hour_branch", Utf8(EarthlyBranch(steps.double_hour_number - 1))},
+                    {"double_hour_number", steps.double_hour_number},
+                    {"lower_sum", steps.lower_sum}};
     const std::array<Hexagram, 3> in_order = datas.Hexagrams().InOrder();
     json["stages"] = ordered_json::array();
     for (std::size_t i = 0; i < in_order.size(); ++i) {

@@ -1,5 +1,5 @@
-// The page shows what the core returns: the report lines, the three hexagrams
-// of the cast and the notice. It casts for the moment in the address's `?at=`,
+// The page shows what the core returns: the report lines, how the cast was
+// made, the three hexagrams of the cast and the notice. It casts for the moment in the address's `?at=`,
 // or else for the present moment of the browser's clock; the field casts in
 // place, each cast with an address of its own, and every cast can be shared as
 // a link that casts it again.
@@ -165,6 +165,8 @@ function nextTask() {
 async function showCast(answer) {
   byId('message').hidden = true;
   byId('report').textContent = answer.report.join('\n');
+  byId('steps').replaceChildren(...answer.steps.map((step) => textElement('li', 'step', step)));
+  byId('steps-block').hidden = answer.steps.length === 0;
   byId('report-section').hidden = false;
   byId('share-status').textContent = '';
   const cast = answer.cast;

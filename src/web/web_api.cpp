@@ -7,8 +7,11 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cast_steps_text.hpp"
 #include "json_report.hpp"
+#include "lunar_calendar.hpp"
 #include "main_form.hpp"
 #include "moment_text.hpp"
 #include "report.hpp"
@@ -33,14 +36,20 @@ std::string_view FaultName(tovrel::MomentTextFault fault) {
     return "malformed";
 }
 
-// "report": the lines the window shows, with the browser's date text; "cast":
-// the cast as tovrel-cli --json writes it; "notice": the entertainment notice.
+ordered_json Utf8Lines(const std::vector<std::u16string>& lines) {
+    ordered_json json = ordered_json::array();
+    for (const auto& line : lines) json.push_back(tovrel::ToUtf8(line));
+    return json;
+}
+
+// "report": the lines the window shows, with the browser's date text; "steps":
+// how the cast was made, as tovrel-cli --steps writes it (none outside
+// 1901–2050); "cast": the cast as tovrel-cli --json writes it; "notice": the
+// entertainment notice.
 ordered_json CastJson(tovrel::Moment x) {
-    ordered_json lines = ordered_json::array();
-    for (const auto& line : tovrel::ReportLines(tovrel::ReportItems(x, tovrel::UserDateTimeText(x)))) {
-        lines.push_back(tovrel::ToUtf8(line));
-    }
-    return {{"report", std::move(lines)},
+    const bool in_table = tovrel::LunarCode(x) != 0;
+    return {{"report", Utf8Lines(tovrel::ReportLines(tovrel::ReportItems(x, tovrel::UserDateTimeText(x))))},
+            {"steps", Utf8Lines(in_table ? tovrel::CastStepLines(tovrel::CastStepsOf(x)) : std::vector<std::u16string>{})},
             {"cast", tovrel::JsonReport(x)},
             {"notice", tovrel::ToUtf8(tovrel::form::kNoticeText)}};
 }

@@ -44,6 +44,7 @@ TEST(Arguments, GoodCommandLines) {
     EXPECT_TRUE(Parse({"--help"}).options.help);
     EXPECT_TRUE(Parse({"-h"}).options.help);
     EXPECT_TRUE(Parse({"/?"}).options.help);  // Windows' way of asking
+    EXPECT_TRUE(Parse({"--steps", "--at", "2019-01-06 09:29:55"}).options.steps);
     EXPECT_TRUE(Parse({"--version"}).options.version);
     // Both are recorded; the program decides which wins.
     const auto both = Parse({"--version", "--json", "--help"});
@@ -75,6 +76,9 @@ TEST(Arguments, BadCommandLinesNameWhatIsWrong) {
         {{"--at", "2019-01-06x10:00"}, "malformed moment"},
         {{"--help", "--bogus"}, "unknown argument '--bogus'"},
         {{"-h", "/?"}, "option --help given twice"},
+        {{"--steps", "--steps"}, "option --steps given twice"},
+        {{"--steps", "--json"}, "options --steps and --json do not go together"},
+        {{"--json", "--help", "--steps"}, "options --steps and --json do not go together"},
         {{"--", "--json"}, "no arguments may follow '--', but '--json' does"},
         {{"--", ""}, "no arguments may follow '--'"},
         {{"--at", "2019-01-06 09:00", "--at", "2019-01-06 09:00"}, "option --at given twice"},

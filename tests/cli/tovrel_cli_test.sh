@@ -16,13 +16,29 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-case $encoding in
-  UTF-8) cp "$golden" "$work/expected" ;;
-  GBK-CRLF) iconv -f UTF-8 -t GBK "$golden" | sed 's/$/\r/' >"$work/expected" ;;
-esac
+# A UTF-8 text with LF line ends as the program writes it to a file in LOCALE.
+as_written() {
+  case $encoding in
+    UTF-8) cat "$1" ;;
+    GBK-CRLF) iconv -f UTF-8 -t GBK "$1" | sed 's/$/\r/' ;;
+  esac
+}
+as_written "$golden" >"$work/expected"
 LC_ALL=$locale LANG=$locale "$cli" --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err" || fail "golden: exit $?"
 cmp -s "$work/out" "$work/expected" || { fail "golden report differs"; diff "$work/expected" "$work/out"; }
 [ -s "$work/err" ] && fail "golden: stderr not empty"
+# With --steps: the report, an empty line, then the four steps of the cast.
+LC_ALL=$locale LANG=$locale "$cli" --steps --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err" || fail "--steps: exit $?"
+{
+  cat "$golden"
+  echo
+  echo "年 戌 11 + 月 腊 12 + 日 初一 1 = 24，24 除以 8 余 0，上卦 坤（8）"
+  echo "24 + 时 巳 6 = 30，30 除以 8 余 6，下卦 坎（6）；30 除以 6 余 0，动爻 第 6 爻"
+  echo "互卦：本卦二至四爻为下卦 震，三至五爻为上卦 坤，得 地雷复"
+  echo "变卦：本卦第 6 爻阴变阳，上卦 坤 变为 艮，得 山水蒙"
+} >"$work/steps"
+as_written "$work/steps" >"$work/expected"
+cmp -s "$work/out" "$work/expected" || { fail "--steps differs"; diff "$work/expected" "$work/out"; }
 "$cli" --json --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err" || fail "golden JSON: exit $?"
 cmp -s "$work/out" "$golden_json" || { fail "golden JSON differs"; diff "$golden_json" "$work/out"; }
 
@@ -48,6 +64,8 @@ bad_inputs=(
   $'\xc3\x28'
   "--at|2019-01-06 09:00|--at|2019-01-06 09:00"   # options repeated
   "--json|--json"
+  "--steps|--json"                                # the JSON holds the steps
+  "--json|--at|2019-01-06 09:29:55|--steps"
   "--json|--at"                                   # another order, still no value
   "2019-01-06 09:00|--at"
 )
@@ -71,7 +89,7 @@ b=$("$cli" --at="2019-01-06T09:29:55" --json) || fail "--at= --json: exit $?"
 grep -q '"name": "地水师"' <<<"$a" || fail "--json has no hexagram name"
 
 "$cli" --help >"$work/help" || fail "--help: exit $?"
-for needed in -- '--at' '-h, --help' 'daylight saving' '  0  success' '  1  the output could not be written' \
+for needed in -- '--at' '--steps' '-h, --help' 'daylight saving' '  0  success' '  1  the output could not be written' \
     '  2  bad arguments' 'JSON is always UTF-8' '--help wins over --version'; do
   grep -qF -- "$needed" "$work/help" || fail "--help does not say '$needed'"
 done

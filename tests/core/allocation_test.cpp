@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "cast_steps.hpp"
 #include "double_hour.hpp"
 #include "hexagram.hpp"
 #include "lunar_calendar.hpp"
@@ -35,7 +36,7 @@ TEST(Allocation, CalendarAndCastArithmeticAllocateNothing) {
     long checksum = 0;
     for (sys_days day = sys_days{1901y / January / 1}; day <= sys_days{2050y / December / 31}; day += days{1}) {
         const Moment x = MomentOf(year_month_day{day}, hours{13});
-        const CastNumbers cast = CastOf(x);
+        const CastSteps cast = CastStepsOf(x);
         const HexagramStages stages = DeriveGua({TrigramCode(cast.upper), TrigramCode(cast.lower)}, cast.moving_line);
         checksum += LunarCode(x) + static_cast<int>(HexagramVerdict(stages.changed, cast.moving_line)) +
                     static_cast<long>(YearStem(x).size() + YearAnimal(x).size() + LunarDayName(x).size() +

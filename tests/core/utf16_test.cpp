@@ -23,7 +23,9 @@ TEST(Utf16, Utf8RoundTripsAndBadBytesBecomeReplacements) {
         EXPECT_EQ(Utf16FromUtf8(utf8), utf16) << utf8;
     }
     for (const auto& [utf8, utf16] : cases) {
-        if (utf16.find(u'\uFFFD') == std::u16string::npos) EXPECT_EQ(ToUtf8(utf16), utf8);
+        if (utf16.find(u'\uFFFD') == std::u16string::npos) {
+            EXPECT_EQ(ToUtf8(utf16), utf8);
+        }
     }
 }
 

@@ -65,6 +65,9 @@ const cliLines = (at) => linesOf(cliOutput(['--at', at]));
 const cliCast = (at) => JSON.parse(cliOutput(['--json', '--at', at]));
 
 const reportLines = `document.getElementById('report').textContent.split('\\n')`;
+const stepLines = `[...document.querySelectorAll('#steps li')].map((step) => step.textContent)`;
+// How tovrel-cli says the cast of `at` was made: the lines after its report's empty line.
+const cliSteps = (at) => linesOf(cliOutput(['--steps', '--at', at])).slice(linesOf(cliOutput(['--at', at])).length + 1);
 // What the hexagram figures show, in the order drawn.
 const figures = `[...document.querySelectorAll('#hexagrams figure')].map((f) => ({
   label: f.querySelector('.stage').textContent,
@@ -100,6 +103,10 @@ async function workedExample(browser) {
   check(drawn[0].marked.join() === '6动', 'the moving line is marked on the sixth line', drawn[0].marked.join());
   check(drawn[2].marked.join() === '6变', 'the changed line is marked on the outcome', drawn[2].marked.join());
   check(drawn[0].roles.join() === '用 坤土,体 坎水', 'the upper trigram is the use, the lower the body');
+  const steps = await tab.evaluate(stepLines);
+  check(steps.length === 4 && steps[0] === '年 戌 11 + 月 腊 12 + 日 初一 1 = 24，24 除以 8 余 0，上卦 坤（8）',
+        'the 起卦 section shows how the cast was made', steps.join('\n'));
+  sameLines(steps, cliSteps('2019-01-06T09:29:55'), "the steps are tovrel-cli --steps'");
   check(drawn[0].alternative.includes('地水师') && drawn[0].alternative.includes('上爻动'),
         'the drawing has a text alternative naming it and its moving line', drawn[0].alternative);
   const notice = await tab.evaluate(`document.getElementById('notice').textContent`);
@@ -141,6 +148,7 @@ async function heldOutTable(browser) {
       drawn[i].roles.join() === `${stage.upper.role} ${stage.upper.name}${stage.upper.element},` +
                                 `${stage.lower.role} ${stage.lower.name}${stage.lower.element}`);
     check(same, `${at}: the hexagrams drawn are tovrel-cli's`, JSON.stringify(drawn.map((f) => f.name)));
+    sameLines(await tab.evaluate(stepLines), cliSteps(at), `${at}: the steps of the cast are tovrel-cli --steps'`);
   }
   await tab.close();
   return tab;
@@ -174,6 +182,7 @@ async function presentMoment(browser) {
   sameLines(await past.evaluate(reportLines), linesOf(run.stdout),
             'a clock in 2051 shows the same statement as the window');
   check((await past.evaluate(shownSections)).join() === 'report-section', 'and no hexagrams');
+  check(await past.evaluate(`document.getElementById('steps-block').hidden`), 'and no steps');
   await past.close();
   return [inTable, past];
 }

@@ -1,0 +1,95 @@
+#include "cast_steps.hpp"
+
+#include <gtest/gtest.h>
+
+#include "cast_steps_text.hpp"
+#include "tdatas.hpp"
+#include "utf16.hpp"
+
+namespace tovrel {
+namespace {
+
+using namespace std::chrono;
+
+Moment At(year_month_day date, int hour, int minute, int second = 0) {
+    return MomentOf(date, hours{hour} + minutes{minute} + seconds{second});
+}
+
+struct StepsCase {
+    const char* what;
+    Moment x;
+    CastSteps steps;
+};
+
+TEST(CastSteps, NumbersSumsAndWhatTheyGive) {
+    // year, month, leap, day, upper sum, double-hour, lower sum, upper, lower, moving line
+    const StepsCase cases[] = {
+        {"the worked example: 戌 腊月初一 巳", At(2019y / January / 6, 9, 29, 55), {11, 12, false, 1, 24, 6, 30, 8, 6, 6}},
+        {"the leap second month: 癸卯 闰二廿九 申", At(2023y / April / 19, 16, 45, 30), {4, 2, true, 29, 35, 9, 44, 3, 4, 2}},
+        {"the leap eleventh month: 癸丑 闰冬初一 卯", At(2033y / December / 22, 6, 30), {2, 11, true, 1, 14, 4, 18, 6, 2, 6}},
+        {"子 at 23:10 keeps the day: 戌 腊月三十", At(2019y / February / 4, 23, 10), {11, 12, false, 30, 53, 1, 54, 5, 6, 6}},
+        {"across the year in a leap month: 丑 闰冬十一 子", At(2034y / January / 1, 23, 10), {2, 11, true, 11, 24, 1, 25, 8, 1, 1}},
+        {"the table's first day: 庚子 冬月十一 子", At(1901y / January / 1, 0, 0), {1, 11, false, 11, 23, 1, 24, 7, 8, 6}},
+        {"the table's last moment: 庚午 冬月十八 子", At(2050y / December / 31, 23, 59, 59), {7, 11, false, 18, 36, 1, 37, 4, 5, 1}},
+    };
+    for (const auto& [what, x, want] : cases) {
+        const CastSteps got = CastStepsOf(x);
+        EXPECT_EQ(got.year_number, want.year_number) << what;
+        EXPECT_EQ(got.month_number, want.month_number) << what;
+        EXPECT_EQ(got.leap_month, want.leap_month) << what;
+        EXPECT_EQ(got.day_number, want.day_number) << what;
+        EXPECT_EQ(got.upper_sum, want.upper_sum) << what;
+        EXPECT_EQ(got.double_hour_number, want.double_hour_number) << what;
+        EXPECT_EQ(got.lower_sum, want.lower_sum) << what;
+        EXPECT_EQ(got.upper, want.upper) << what;
+        EXPECT_EQ(got.lower, want.lower) << what;
+        EXPECT_EQ(got.moving_line, want.moving_line) << what;
+        // The casting record casts by the same steps.
+        TDatas datas;
+        datas.SetDate(x);
+        EXPECT_EQ(datas.UpG(), got.upper) << what;
+        EXPECT_EQ(datas.DownG(), got.lower) << what;
+        EXPECT_EQ(datas.ChangY(), got.moving_line) << what;
+    }
+}
+
+TEST(CastSteps, OutsideTheTableMonthAndDayCountNothing) {
+    const CastSteps steps = CastStepsOf(At(2051y / March / 1, 8, 0));
+    EXPECT_EQ(steps.month_number, 0);
+    EXPECT_EQ(steps.day_number, 0);
+    EXPECT_EQ(steps.upper_sum, steps.year_number);
+    EXPECT_GE(steps.upper, 1);
+    EXPECT_LE(steps.moving_line, 6);
+}
+
+std::vector<std::string> Utf8Lines(const std::vector<std::u16string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& line : lines) out.push_back(ToUtf8(line));
+    return out;
+}
+
+TEST(CastStepLines, SayEveryNumberOfTheCast) {
+    const std::pair<Moment, std::vector<std::string>> cases[] = {
+        {At(2019y / January / 6, 9, 29, 55),
+         {"年 戌 11 + 月 腊 12 + 日 初一 1 = 24，24 除以 8 余 0，上卦 坤（8）",
+          "24 + 时 巳 6 = 30，30 除以 8 余 6，下卦 坎（6）；30 除以 6 余 0，动爻 第 6 爻",
+          "互卦：本卦二至四爻为下卦 震，三至五爻为上卦 坤，得 地雷复",
+          "变卦：本卦第 6 爻阴变阳，上卦 坤 变为 艮，得 山水蒙"}},
+        // The moving line in the lower trigram, a solid line turned.
+        {At(2019y / February / 5, 0, 30),
+         {"年 亥 12 + 月 正 1 + 日 初一 1 = 14，14 除以 8 余 6，上卦 坎（6）",
+          "14 + 时 子 1 = 15，15 除以 8 余 7，下卦 艮（7）；15 除以 6 余 3，动爻 第 3 爻",
+          "互卦：本卦二至四爻为下卦 坎，三至五爻为上卦 离，得 火水未济",
+          "变卦：本卦第 3 爻阳变阴，下卦 艮 变为 坤，得 水地比"}},
+        // A leap month is named as one and counts as its plain number.
+        {At(2023y / April / 19, 16, 45, 30),
+         {"年 卯 4 + 月 闰二 2 + 日 廿九 29 = 35，35 除以 8 余 3，上卦 离（3）",
+          "35 + 时 申 9 = 44，44 除以 8 余 4，下卦 震（4）；44 除以 6 余 2，动爻 第 2 爻",
+          "互卦：本卦二至四爻为下卦 艮，三至五爻为上卦 坎，得 水山蹇",
+          "变卦：本卦第 2 爻阴变阳，下卦 震 变为 兑，得 火泽睽"}},
+    };
+    for (const auto& [x, lines] : cases) EXPECT_EQ(Utf8Lines(CastStepLines(CastStepsOf(x))), lines) << x;
+}
+
+}  // namespace
+}  // namespace tovrel
