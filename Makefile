@@ -11,8 +11,9 @@
 .NOTPARALLEL:
 
 FUZZ_SECONDS ?= 60
-# A value from a build folder's CMake cache: $(call cached,FOLDER,NAME).
-cached = $(shell sed -n 's/^$(2):[A-Z]*=//p' $(1)/CMakeCache.txt 2>/dev/null)
+# In a recipe, a value from a build folder's CMake cache, read when that line
+# runs: $(call cached,FOLDER,NAME).
+cached = $$(sed -n 's/^$(2):[A-Z]*=//p' $(1)/CMakeCache.txt)
 
 setup:
 	@bash scripts/setup.sh run
