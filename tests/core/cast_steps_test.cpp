@@ -4,16 +4,13 @@
 
 #include "cast_steps_text.hpp"
 #include "tdatas.hpp"
+#include "moment_at.hpp"
 #include "utf16.hpp"
 
 namespace tovrel {
 namespace {
 
 using namespace std::chrono;
-
-Moment At(year_month_day date, int hour, int minute, int second = 0) {
-    return MomentOf(date, hours{hour} + minutes{minute} + seconds{second});
-}
 
 struct StepsCase {
     const char* what;

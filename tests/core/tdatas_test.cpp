@@ -5,16 +5,13 @@
 #include <cmath>
 #include <limits>
 
+#include "moment_at.hpp"
 #include "utf16.hpp"
 
 namespace tovrel {
 namespace {
 
 using namespace std::chrono;
-
-Moment At(year_month_day date, int hour, int minute, int second = 0) {
-    return MomentOf(date, hours{hour} + minutes{minute} + seconds{second});
-}
 
 struct CastCase {
     Moment x;

@@ -10,6 +10,7 @@
 
 import path from 'node:path';
 
+import { check, finishChecks } from './checks.mjs';
 import { Browser } from './chromium.mjs';
 import { StaticServer } from './static_server.mjs';
 
@@ -20,15 +21,6 @@ const kPhone = { width: 390, height: 844, mobile: true, locale: kLocale, timeZon
 const kWorkedExample = '戊戌狗腊月初一 巳时  2019/1/6 09:29:55';
 const kLoadFailed = '本页无法运行';
 
-let failures = 0;
-function check(ok, what, detail = '') {
-  if (ok) {
-    console.log(`ok: ${what}`);
-  } else {
-    failures += 1;
-    console.log(`FAIL: ${what}${detail ? `\n${detail}` : ''}`);
-  }
-}
 
 const firstLine = `document.getElementById('report').textContent.split('\\n')[0]`;
 const reportText = `document.getElementById('report').textContent`;
@@ -94,7 +86,7 @@ async function whileTheCoreLoads(browser, origin, dark) {
 }
 
 // Every way the core can fail shows the page's own message, and says so in data-state.
-async function failures_(browser, origin) {
+async function coreFailures(browser, origin) {
   const cases = [
     ['no WebAssembly', 'delete globalThis.WebAssembly;'],
     ['WebAssembly refused', 'WebAssembly.instantiate = () => Promise.reject(new Error("refused"));'],
@@ -287,7 +279,7 @@ let tabs = [];
 try {
   tabs.push(await whileTheCoreLoads(browser, fresh.origin, false));
   tabs.push(await whileTheCoreLoads(browser, fresh.origin, true));
-  tabs.push(...await failures_(browser, fresh.origin));
+  tabs.push(...await coreFailures(browser, fresh.origin));
   tabs.push(...await colourSchemes(browser, fresh.origin));
   tabs.push(await largeText(browser, fresh.origin));
   const visited = await installable(browser, app.origin);
@@ -304,5 +296,4 @@ const expected = /Failed to load resource|ERR_INTERNET_DISCONNECTED|refused|trap
 const problems = tabs.flatMap((tab) => tab.problems).filter((problem) => !expected.test(problem));
 check(problems.length === 0, 'nothing else was logged as an error or a warning', problems.join('\n'));
 
-console.log(failures === 0 ? 'all passed' : `${failures} failed`);
-process.exit(failures === 0 ? 0 : 1);
+finishChecks();

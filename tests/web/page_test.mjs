@@ -11,6 +11,7 @@ import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
+import { check, finishChecks, sameLines } from './checks.mjs';
 import { Browser } from './chromium.mjs';
 import { StaticServer } from './static_server.mjs';
 
@@ -21,20 +22,7 @@ const kLocale = 'zh-CN';
 const kTimeZone = 'Asia/Shanghai';
 const kPageBudgetBytes = 300_000;
 
-let failures = 0;
-function check(ok, what, detail = '') {
-  if (ok) {
-    console.log(`ok: ${what}`);
-  } else {
-    failures += 1;
-    console.log(`FAIL: ${what}${detail ? `\n${detail}` : ''}`);
-  }
-}
 
-function sameLines(actual, expected, what) {
-  const same = actual.length === expected.length && actual.every((line, i) => line === expected[i]);
-  check(same, what, same ? '' : `  page: ${JSON.stringify(actual)}\n  want: ${JSON.stringify(expected)}`);
-}
 
 // A report's first line is the Chinese date and double-hour, two spaces and the
 // platform's date text; the rest is the same on every platform.
@@ -318,5 +306,4 @@ check(foreign.length === 0, "nothing was fetched but the page's own files", fore
 const size = pageSize();
 check(size < kPageBudgetBytes, `the page is ${size} bytes, under ${kPageBudgetBytes}`);
 
-console.log(failures === 0 ? 'all passed' : `${failures} failed`);
-process.exit(failures === 0 ? 0 : 1);
+finishChecks();
