@@ -81,13 +81,13 @@ int main(int argc, char** argv) {
 
     const std::unique_ptr<QTranslator> translator = tovrel::qt::QtTranslator(QLocale());
     if (translator) QApplication::installTranslator(translator.get());
-    // The built-in icon at once; the icon theme's, where it has one, once the
-    // window is up, so that reading the theme does not delay the window.
-    QApplication::setWindowIcon(tovrel::qt::BuiltInIcon());
     TForm1 Form1;
     Form1.show();
+    // The icon theme's icon, or the built-in one, once the window is up: reading
+    // the theme and the pictures would delay the window by a few milliseconds.
     QTimer::singleShot(0, &application, [] {
-        if (const QIcon themed = tovrel::qt::ThemeIcon(); !themed.isNull()) QApplication::setWindowIcon(themed);
+        const QIcon themed = tovrel::qt::ThemeIcon();
+        QApplication::setWindowIcon(themed.isNull() ? tovrel::qt::BuiltInIcon() : themed);
     });
     return QApplication::exec();
 }

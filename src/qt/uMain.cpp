@@ -33,13 +33,15 @@ QColor ToQColor(form::Colour colour, const QPalette& palette) {
 }
 
 // The form's font. Its Chinese, which is all simplified, is drawn in the
-// simplified forms whatever the user's language: by the Simplified Chinese
-// faces of Linux's usual CJK fonts where the form's font has no such glyphs,
-// else by whatever font fontconfig falls back to.
+// simplified forms whatever the user's language: by Linux's usual CJK fonts in
+// their Simplified Chinese faces where the form's font has no such glyphs (else
+// by whatever font fontconfig falls back to). WenQuanYi Micro Hei, which the
+// package depends on, comes first: its glyphs fit the form's line pitch at the
+// form's size.
 QFont FormFont() {
     QFont font;
-    font.setFamilies({ToQString(form::kFontFamily), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("WenQuanYi Micro Hei")});
+    font.setFamilies({ToQString(form::kFontFamily), QStringLiteral("WenQuanYi Micro Hei"),
+                      QStringLiteral("Noto Sans CJK SC")});
     font.setPixelSize(form::kFontPixels);
     return font;
 }
