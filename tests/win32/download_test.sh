@@ -5,7 +5,7 @@
 # manifest of each come from project(VERSION); the README is the users' own.
 # Usage: download_test.sh ZIP VERSION OBJDUMP PYTHON3
 set -u
-zip=$1
+zip=$(realpath "$1")
 version=$2
 objdump=$3
 python=$4
