@@ -108,10 +108,9 @@ BENCHMARK(BM_CastArithmetic);
 
 // The reading and the report's lines, as the window makes them.
 void BM_FullReport(benchmark::State& state) {
-    const std::locale locale = std::locale::classic();
     for (auto _ : state) {
         benchmark::DoNotOptimize(tovrel::ReportLines(tovrel::ReportItems(
-            tovrel::ReadingOf(kExample), tovrel::DateTimeText(kExample, locale), tovrel::Language::kZhCN)));
+            tovrel::ReadingOf(kExample), tovrel::ClassicDateTimeText(kExample), tovrel::Language::kZhCN)));
     }
 }
 BENCHMARK(BM_FullReport);

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tovrel::Reading reading = tovrel::ReadingOf(x);
     if (reading.in_table != datas.InTable()) std::abort();
     const tovrel::ReadingText text =
-        tovrel::ReadingTextOf(reading, tovrel::DateTimeText(x, std::locale::classic()), tovrel::Language::kZhCN);
+        tovrel::ReadingTextOf(reading, tovrel::ClassicDateTimeText(x), tovrel::Language::kZhCN);
     const std::size_t parts = reading.in_table ? 4U : 0U;
     if (text.report.size() < 3 || text.steps.size() != parts || text.classic.size() != parts) std::abort();
     for (const auto& line : tovrel::PrintedLines(text, {.steps = true, .classic = true})) {

@@ -46,19 +46,23 @@ std::string Quoted(std::string_view text) {
 
 ParsedMoment ParseMoment(std::string_view text) {
     const MomentText read = ReadMomentText(text);
+    if (read.moment) return {read.moment, {}, SkippedByLocalClocks(read), read.utc_offset_minutes};
     const std::string quoted = Quoted(text);
     const std::string form = " (expected YYYY-MM-DD HH:MM[:SS])";
+    ParsedMoment refused;
     switch (read.fault) {
-        case MomentTextFault::kNone: return {read.moment, {}, read.skipped_by_local_clocks};
         case MomentTextFault::kNoTimeOfDay:
-            return {std::nullopt, "moment " + quoted + " has no time of day, and the hour decides the cast" + form};
-        case MomentTextFault::kMalformed: return {std::nullopt, "malformed moment " + quoted + form};
-        case MomentTextFault::kNoSuchDate: return {std::nullopt, "no such date " + quoted};
-        case MomentTextFault::kNoSuchTimeOfDay: return {std::nullopt, "no such time of day " + quoted};
+            refused.error = "moment " + quoted + " has no time of day, and the hour decides the cast" + form;
+            break;
+        case MomentTextFault::kNoSuchDate: refused.error = "no such date " + quoted; break;
+        case MomentTextFault::kNoSuchTimeOfDay: refused.error = "no such time of day " + quoted; break;
         case MomentTextFault::kOutsideTable:
-            return {std::nullopt, "year " + std::to_string(read.year) + " is outside the calendar's 1901-2050"};
+            refused.error = "year " + std::to_string(read.year) + " is outside the calendar's 1901-2050";
+            break;
+        case MomentTextFault::kNone:
+        case MomentTextFault::kMalformed: refused.error = "malformed moment " + quoted + form; break;
     }
-    return {std::nullopt, "malformed moment " + quoted + form};
+    return refused;
 }
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {
@@ -115,6 +119,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
             if (!moment.moment) return fail(moment.error);
             parsed.options.at = moment.moment;
             parsed.options.at_skipped_by_local_clocks = moment.skipped_by_local_clocks;
+            parsed.options.at_utc_offset = moment.utc_offset;
         } else {
             return fail("unknown argument " + Quoted(arg) + " (try --help)");
         }

@@ -19,6 +19,7 @@ struct Options {
     bool classic = false;                     // the classic's words after the report (and the steps)
     std::optional<Moment> at;                 // a chosen local moment instead of the clock
     bool at_skipped_by_local_clocks = false;  // the local clocks jump over `at`, which is cast as written
+    std::optional<int> at_utc_offset;         // the offset written after `at`, minutes east of UTC
     std::optional<Language> lang;             // a chosen language instead of the locale's
 };
 
@@ -39,10 +40,12 @@ struct ParsedMoment {
     std::optional<Moment> moment;
     std::string error;                     // set when moment is empty
     bool skipped_by_local_clocks = false;  // the local time zone's clocks jump over the moment
+    std::optional<int> utc_offset;         // the offset written after the time, minutes east of UTC
 };
 
 // "YYYY-MM-DD HH:MM[:SS]" (or 'T' or 't' for the space), a real date and
-// wall-clock time in 1901–2050, whatever the local clocks do at that time.
+// wall-clock time in 1901–2050, whatever the local clocks do at that time;
+// an offset after it ("+08:00", "Z") names the zone whose wall-clock time it is.
 [[nodiscard]] ParsedMoment ParseMoment(std::string_view text);
 
 // `text` in single quotes for a one-line message: valid UTF-8 as it is, control

@@ -7,6 +7,7 @@
 
 #include "arguments.hpp"
 #include "json_report.hpp"
+#include "moment_text.hpp"
 #include "output.hpp"
 #include "reading_text.hpp"
 #include "system_services.hpp"
@@ -26,7 +27,9 @@ Options:
                The cast reads only the wall-clock time: a time that the local
                clocks skip (when daylight saving begins, say) is cast as
                written, with a note on standard error, and a time they show
-               twice is cast once.
+               twice is cast once. An offset from UTC after the time
+               ("2019-01-06T09:29:55+08:00", or Z for UTC) names the zone
+               whose wall-clock time it is: that time is cast, as written.
   --steps      after the report, how the cast was made: the numbers of the
                year's branch, the lunar month, the lunar day and the
                double-hour, their sums, and the remainders that give the
@@ -42,9 +45,11 @@ Options:
   --lang LANG  write in this language: zh-CN (simplified characters),
                zh-TW (traditional, as Taiwan writes them) or zh-HK
                (traditional, as Hong Kong and Macau write them), the JSON's
-               texts too; without it, the language of the locale (LC_ALL, else
-               LC_MESSAGES, else LANG; on Windows the user's locale): zh_TW
-               gives zh-TW, zh_HK and zh_MO give zh-HK, any other zh-CN
+               texts too. In any case, with '-' or '_': zh, zh-Hans and zh-SG
+               are zh-CN, zh-Hant is zh-TW, zh-MO and zh-Hant-HK are zh-HK.
+               Without it, the language of the locale (LC_ALL, else
+               LC_MESSAGES, else LANG; on Windows the user's locale) by the
+               same rule, and zh-CN for any other language
   -h, --help   print this help and exit
   --version    print the version and exit
   --           end of the options (nothing may follow it)
@@ -104,6 +109,10 @@ int main(int argc, char** argv) {
 
     if (options.at_skipped_by_local_clocks) {
         Say(terminal, "note: the local clocks skip " + tovrel::IsoText(*options.at) + "; it is cast as written");
+    }
+    if (options.at_utc_offset) {
+        Say(terminal, "note: " + tovrel::IsoText(*options.at) + " is cast as the wall-clock time of UTC" +
+                          tovrel::UtcOffsetText(*options.at_utc_offset) + ", where it was written");
     }
     const tovrel::Moment moment = options.at ? *options.at : tovrel::CurrentMoment();
     const tovrel::Reading reading = tovrel::ReadingOf(moment);

@@ -3,7 +3,6 @@
 #include <ctime>
 #include <iterator>
 #include <sstream>
-#include <string_view>
 
 #include "utf16.hpp"
 
@@ -29,19 +28,74 @@ std::tm CalendarTime(const CivilMoment& civil) {
     return tm;
 }
 
-}  // namespace
-
-std::u16string DateTimeText(Moment x, const std::locale& locale) {
-    const auto civil = SplitMoment(x);
-    if (!civil) return {};
-    const std::tm tm = CalendarTime(*civil);
-    // Wide characters, so the text is Unicode whatever the locale's byte encoding.
-    const std::wstring_view pattern = civil->time_of_day.count() == 0 ? L"%x" : L"%x %X";
+// `tm` written by `pattern` in the locale, without spaces at its ends. Wide
+// characters, so the text is Unicode whatever the locale's byte encoding.
+std::wstring Written(const std::tm& tm, const std::locale& locale, std::wstring_view pattern) {
     std::wostringstream out;
     out.imbue(locale);
     std::use_facet<std::time_put<wchar_t>>(locale).put(std::ostreambuf_iterator<wchar_t>(out), out, L' ', &tm,
                                                        pattern.data(), pattern.data() + pattern.size());
-    return Utf16FromWide(out.str());
+    const std::wstring text = out.str();
+    const std::size_t first = text.find_first_not_of(L' ');
+    if (first == std::wstring::npos) return {};
+    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
+}
+
+// The characters of dates and times that the two scripts write differently:
+// the hour (时), a clock's hour (点, 钟) and the week (周).
+constexpr std::pair<char16_t, char16_t> kSimplifiedTraditional[] = {
+    {u'时', u'時'},
+    {u'点', u'點'},
+    {u'钟', u'鐘'},
+    {u'周', u'週'},
+};
+
+}  // namespace
+
+std::wstring FullYearPattern(std::wstring_view pattern) {
+    std::wstring full;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != L'%' || i + 1 == pattern.size()) {
+            full.push_back(pattern[i]);
+            continue;
+        }
+        const wchar_t conversion = pattern[++i];
+        if (conversion == L'y') {
+            full.append(L"%Y");
+        } else if (conversion == L'D') {
+            full.append(L"%m/%d/%Y");
+        } else {
+            full.push_back(L'%');
+            full.push_back(conversion);
+        }
+    }
+    return full;
+}
+
+std::u16string DateTimeText(Moment x, const std::locale& locale, const DateTimePatterns& patterns) {
+    const auto civil = SplitMoment(x);
+    if (!civil) return {};
+    const std::tm tm = CalendarTime(*civil);
+    std::wstring text = Written(tm, locale, FullYearPattern(patterns.date));
+    if (civil->time_of_day.count() != 0) {
+        const std::wstring time = Written(tm, locale, patterns.time);
+        if (!time.empty()) text.append(L" ").append(time);
+    }
+    return Utf16FromWide(text);
+}
+
+std::u16string ClassicDateTimeText(Moment x) { return DateTimeText(x, std::locale::classic(), kClassicPatterns); }
+
+std::u16string DateTimeTextIn(std::u16string_view text, Language language) {
+    const bool traditional = language != Language::kZhCN;
+    std::u16string written(text);
+    for (char16_t& c : written) {
+        for (const auto& [simplified, traditional_form] : kSimplifiedTraditional) {
+            if (traditional && c == simplified) c = traditional_form;
+            if (!traditional && c == traditional_form) c = simplified;
+        }
+    }
+    return written;
 }
 
 }  // namespace tovrel

@@ -29,13 +29,18 @@ template <class T>
 // "zh-CN", "zh-TW" or "zh-HK".
 [[nodiscard]] std::string_view LanguageTag(Language language);
 
-// The language a tag names exactly ("zh-TW"); none for any other text.
+// The language a tag names, in any case and with '_' or '-' between its
+// subtags, by the table of known tags (language_tags.json): zh-Hant and zh-TW
+// give Taiwan's; zh-HK, zh-MO and zh-Hant-HK Hong Kong's; zh, zh-Hans, zh-CN
+// and zh-SG simplified. A tag the table lacks is looked up without its last
+// subtag, and so on (zh-Hans-HK as zh-Hans, zh-Hant-TW as zh-Hant). None for a
+// tag of another language.
 [[nodiscard]] std::optional<Language> LanguageOfTag(std::string_view tag);
 
 // The language for a locale's name, as POSIX ("zh_TW.UTF-8", "zh_HK",
-// "zh_TW.Big5@stroke") or Windows and the web ("zh-TW", "zh-Hant-HK") write it:
-// Taiwan's for Taiwan and for traditional Chinese of no other place; Hong
-// Kong's for Hong Kong and Macau; simplified for every other name.
+// "zh_TW.Big5@stroke") or Windows and the web ("zh-TW", "zh-Hant-HK") write
+// it: LanguageOfTag of the name without its encoding and modifier, and
+// simplified for a name of any other language.
 [[nodiscard]] Language LanguageOfLocaleName(std::string_view name);
 
 }  // namespace tovrel

@@ -1,7 +1,9 @@
 #include "moment_text.hpp"
 
+#include <array>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 
 #include "lunar_calendar.hpp"
 #include "system_services.hpp"
@@ -23,7 +25,20 @@ int Digits(std::string_view text, std::size_t pos, std::size_t width) {
 
 bool HasChar(std::string_view text, std::size_t pos, char c) { return pos < text.size() && text[pos] == c; }
 
-MomentText Fault(MomentTextFault fault, int year = 0) { return {std::nullopt, fault, year}; }
+MomentText Fault(MomentTextFault fault, int year = 0) { return {std::nullopt, fault, year, std::nullopt}; }
+
+// The offset an ISO 8601 suffix writes, in minutes east of UTC: "Z", "±HH",
+// "±HHMM" or "±HH:MM"; none for anything else.
+std::optional<int> UtcOffsetOf(std::string_view suffix) {
+    if (suffix == "Z" || suffix == "z") return 0;
+    if (suffix.size() < 3 || (suffix[0] != '+' && suffix[0] != '-')) return std::nullopt;
+    const std::size_t minutes_at = HasChar(suffix, 3, ':') ? 4 : 3;
+    if (suffix.size() != 3 && suffix.size() != minutes_at + 2) return std::nullopt;
+    const int h = Digits(suffix, 1, 2);
+    const int m = suffix.size() == 3 ? 0 : Digits(suffix, minutes_at, 2);
+    if (h < 0 || h > 23 || m < 0 || m > 59) return std::nullopt;
+    return (suffix[0] == '-' ? -1 : 1) * (h * 60 + m);
+}
 
 }  // namespace
 
@@ -32,11 +47,17 @@ MomentText ReadMomentText(std::string_view text) {
         Digits(text, 5, 2) >= 0 && Digits(text, 8, 2) >= 0) {
         return Fault(MomentTextFault::kNoTimeOfDay);
     }
-    // YYYY-MM-DD HH:MM is 16 characters, with :SS 19.
-    const bool has_seconds = text.size() == 19;
+    // YYYY-MM-DD HH:MM is 16 characters, with :SS 19; an offset may follow.
+    const bool has_seconds = HasChar(text, 16, ':');
+    const std::size_t time_end = has_seconds ? 19 : 16;
+    std::optional<int> offset;
+    if (text.size() > time_end) {
+        offset = UtcOffsetOf(text.substr(time_end));
+        if (!offset) return Fault(MomentTextFault::kMalformed);
+    }
     const bool separated = HasChar(text, 10, ' ') || HasChar(text, 10, 'T') || HasChar(text, 10, 't');
-    if ((text.size() != 16 && !has_seconds) || !HasChar(text, 4, '-') || !HasChar(text, 7, '-') || !separated ||
-        !HasChar(text, 13, ':') || (has_seconds && !HasChar(text, 16, ':'))) {
+    if (text.size() < time_end || !HasChar(text, 4, '-') || !HasChar(text, 7, '-') || !separated ||
+        !HasChar(text, 13, ':')) {
         return Fault(MomentTextFault::kMalformed);
     }
     const int y = Digits(text, 0, 4);
@@ -51,8 +72,20 @@ MomentText ReadMomentText(std::string_view text) {
     if (!date.ok()) return Fault(MomentTextFault::kNoSuchDate, y);
     if (h > 23 || mi > 59 || s > 59) return Fault(MomentTextFault::kNoSuchTimeOfDay, y);
     if (y < kFirstTableYear || y > kLastTableYear) return Fault(MomentTextFault::kOutsideTable, y);
-    const seconds time_of_day = hours{h} + minutes{mi} + seconds{s};
-    return {MomentOf(date, time_of_day), MomentTextFault::kNone, y, !ShownByLocalClocks(date, time_of_day)};
+    return {MomentOf(date, hours{h} + minutes{mi} + seconds{s}), MomentTextFault::kNone, y, offset};
+}
+
+std::string UtcOffsetText(int minutes) {
+    const int magnitude = minutes < 0 ? -minutes : minutes;
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%c%02d:%02d", minutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+    return text.data();
+}
+
+bool SkippedByLocalClocks(const MomentText& read) {
+    if (!read.moment || read.utc_offset_minutes) return false;
+    const auto civil = SplitMoment(*read.moment);
+    return civil && !ShownByLocalClocks(civil->date, duration_cast<seconds>(civil->time_of_day));
 }
 
 }  // namespace tovrel

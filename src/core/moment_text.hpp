@@ -1,8 +1,10 @@
 #pragma once
 // Reading a local moment that a person wrote: "YYYY-MM-DD HH:MM[:SS]", with 'T'
-// or 't' allowed for the space (the ISO 8601 form a web address carries).
+// or 't' allowed for the space (the ISO 8601 form a web address carries), and
+// optionally the offset of the time's zone from UTC after it ("Z", "+08:00").
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "moment.hpp"
@@ -20,17 +22,27 @@ enum class MomentTextFault {
 };
 
 struct MomentText {
-    std::optional<Moment> moment;  // set exactly when fault is kNone
+    std::optional<Moment> moment;  // set exactly when fault is kNone: the wall-clock time as written
     MomentTextFault fault = MomentTextFault::kNone;
     int year = 0;  // the year written, 0–9999, once the form is right
-    // The local time zone's clocks jump over this wall-clock time (daylight
-    // saving begins, or the zone moves its clocks on). The moment is still
-    // read as written: a reading depends on the wall-clock time alone.
-    bool skipped_by_local_clocks = false;
+    // The offset written after the time, in minutes east of UTC (−23:59 to
+    // +23:59): the time is the wall-clock time of that zone, and so the
+    // moment is cast as written, whatever the local zone.
+    std::optional<int> utc_offset_minutes;
 };
 
-// The moment `text` names: a real date and wall-clock time in 1901–2050,
-// whatever the local time zone's clocks do at that time.
+// The moment `text` names: a real date and wall-clock time in 1901–2050. Reads
+// nothing but the text.
 [[nodiscard]] MomentText ReadMomentText(std::string_view text);
+
+// "+08:00", "-03:30" or "+00:00" for an offset in minutes east of UTC.
+[[nodiscard]] std::string UtcOffsetText(int minutes);
+
+// Whether the local time zone's clocks jump over the wall-clock time that was
+// read (daylight saving begins, or the zone moves its clocks on), which is
+// still cast as written: a reading depends on the wall-clock time alone. False
+// for a text with an offset, whose time is its own zone's, and for a fault.
+// Asks the system for the local zone's rules.
+[[nodiscard]] bool SkippedByLocalClocks(const MomentText& read);
 
 }  // namespace tovrel

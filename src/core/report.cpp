@@ -1,6 +1,7 @@
 #include "report.hpp"
 
 #include "branches.hpp"
+#include "date_time_text.hpp"
 #include "filled_text.hpp"
 #include "texts.hpp"
 
@@ -29,7 +30,7 @@ std::vector<std::u16string> ReportItems(const Reading& reading, std::u16string_v
 
     std::u16string first = ChineseDateText(reading, language);
     first.append(u" ").append(EarthlyBranch(reading.double_hour_index, language)).append(texts.calendar.double_hour);
-    first.append(u"  ").append(date_time_text).append(kLineBreak);
+    first.append(u"  ").append(DateTimeTextIn(date_time_text, language)).append(kLineBreak);
     return {std::move(first), StagesText(reading.stages, reading.steps.moving_line, language),
             std::u16string{texts.report.note}};
 }

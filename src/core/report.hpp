@@ -17,7 +17,8 @@ namespace tovrel {
 // date and time as "YYYY-MM-DD HH:MM:SS", a statement that the calendar covers
 // 1901–2050, and a hint to set the clock.
 // `date_time_text` is the moment as the user's locale writes it
-// (UserDateTimeText, or DateTimeText for a chosen locale).
+// (UserDateTimeText, or DateTimeText for a chosen locale); where the locale
+// wrote Chinese of the other script, its characters follow `language`.
 [[nodiscard]] std::vector<std::u16string> ReportItems(const Reading& reading, std::u16string_view date_time_text,
                                                       Language language);
 

@@ -1,9 +1,14 @@
 // The system services on POSIX systems: the C library's clock and time zone,
 // and the C++ locale that the environment names.
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <locale>
+#include <memory>
 #include <stdexcept>
 
 #include "date_time_text.hpp"
@@ -25,6 +30,20 @@ std::locale UserLocale() {
     }
 }
 
+struct LocaleFree {
+    void operator()(locale_t locale) const { freelocale(locale); }
+};
+using LocaleHandle = std::unique_ptr<std::remove_pointer_t<locale_t>, LocaleFree>;
+
+// The patterns of the environment's LC_TIME locale as wide strings, which stay
+// valid while `locale` lives.
+DateTimePatterns PatternsOf(locale_t locale) {
+    const auto wide = [locale](nl_item item) {
+        return std::wstring_view{reinterpret_cast<const wchar_t*>(nl_langinfo_l(item, locale))};
+    };
+    return {wide(_NL_WD_FMT), wide(_NL_WT_FMT)};
+}
+
 }  // namespace
 
 Moment CurrentMoment() {
@@ -32,7 +51,8 @@ Moment CurrentMoment() {
     const auto whole_seconds = floor<seconds>(now);  // before 1970 too
     const std::time_t seconds_now = system_clock::to_time_t(whole_seconds);
     std::tm local{};
-    localtime_r(&seconds_now, &local);
+    // A clock the C library cannot turn into a local time: a moment with no date.
+    if (localtime_r(&seconds_now, &local) == nullptr) return std::numeric_limits<Moment>::quiet_NaN();
     const year_month_day date{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
                               day{static_cast<unsigned>(local.tm_mday)}};
     const auto time_of_day = hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec} +
@@ -40,7 +60,11 @@ Moment CurrentMoment() {
     return MomentOf(date, time_of_day);
 }
 
-std::u16string UserDateTimeText(Moment x) { return DateTimeText(x, UserLocale()); }
+std::u16string UserDateTimeText(Moment x) {
+    const LocaleHandle time_locale{newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr))};
+    if (!time_locale) return ClassicDateTimeText(x);  // a locale that is not installed
+    return DateTimeText(x, UserLocale(), PatternsOf(time_locale.get()));
+}
 
 Language UserLanguage() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "system_services.hpp"
 
@@ -40,6 +41,38 @@ std::u16string Formatted(Format format) {
     return {buffer.begin(), buffer.begin() + (length - 1)};  // without the terminating NUL
 }
 
+// A Windows date picture with its year in full: a run of one or two 'y'
+// (the year without its century) as "yyyy"; text in single quotes stays.
+std::wstring FullYearPicture(std::wstring_view picture) {
+    std::wstring full;
+    bool quoted = false;
+    for (std::size_t i = 0; i < picture.size();) {
+        const wchar_t c = picture[i];
+        if (c == L'\'' || quoted || c != L'y') {
+            if (c == L'\'') quoted = !quoted;
+            full.push_back(c);
+            ++i;
+            continue;
+        }
+        const std::size_t run = picture.find_first_not_of(L'y', i);
+        const std::size_t length = (run == std::wstring_view::npos ? picture.size() : run) - i;
+        full.append(length < 3 ? L"yyyy" : std::wstring(length, L'y'));
+        i += length;
+    }
+    return full;
+}
+
+// The user's short date picture with its year in full, or empty when Windows
+// gives none.
+std::wstring UserShortDatePicture() {
+    std::array<wchar_t, 128> picture{};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTDATE, picture.data(), static_cast<int>(picture.size())) ==
+        0) {
+        return {};
+    }
+    return FullYearPicture(picture.data());
+}
+
 }  // namespace
 
 Moment CurrentMoment() {
@@ -53,8 +86,11 @@ std::u16string UserDateTimeText(Moment x) {
     const auto civil = SplitMoment(x);
     if (!civil || static_cast<int>(civil->date.year()) < kFirstSystemYear) return {};
     const SYSTEMTIME st = SystemTimeOf(civil->date, civil->time_of_day);
-    std::u16string text = Formatted([&st](wchar_t* out, int size) {
-        return GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, out, size, nullptr);
+    const std::wstring picture = UserShortDatePicture();
+    std::u16string text = Formatted([&st, &picture](wchar_t* out, int size) {
+        return picture.empty()
+                   ? GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, out, size, nullptr)
+                   : GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &st, picture.c_str(), out, size, nullptr);
     });
     if (text.empty() || civil->time_of_day.count() == 0) return text;
     const std::u16string time = Formatted([&st](wchar_t* out, int size) {

@@ -98,14 +98,18 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE char* tovrel_cast_now() { return Released(Answer(tovrel::CurrentMoment())); }
 
 // The cast for the wall-clock moment `text` (UTF-8) names,
-// "YYYY-MM-DDTHH:MM[:SS]", with "skipped_by_local_clocks": whether the local
-// clocks jump over it (it is cast as written all the same); or {"fault": name,
-// "year": year written} when it names no moment that can be cast.
+// "YYYY-MM-DDTHH:MM[:SS]" and perhaps an offset from UTC, with
+// "skipped_by_local_clocks": whether the local clocks jump over it (it is cast
+// as written all the same), and "utc_offset": the offset written ("+08:00"),
+// whose zone's wall-clock time it is, or null; or {"fault": name, "year": year
+// written} when it names no moment that can be cast.
 EMSCRIPTEN_KEEPALIVE char* tovrel_cast_at(const char* text) {
     const tovrel::MomentText read = tovrel::ReadMomentText(text != nullptr ? text : "");
     if (read.moment) {
         ordered_json answer = Answer(*read.moment);
-        answer["skipped_by_local_clocks"] = read.skipped_by_local_clocks;
+        answer["skipped_by_local_clocks"] = tovrel::SkippedByLocalClocks(read);
+        answer["utc_offset"] =
+            read.utc_offset_minutes ? ordered_json(tovrel::UtcOffsetText(*read.utc_offset_minutes)) : ordered_json();
         return Released(answer);
     }
     return Released({{"fault", FaultName(read.fault)}, {"year", read.year}});

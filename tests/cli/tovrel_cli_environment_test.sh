@@ -41,12 +41,12 @@ locales() {
   # Each platform writes the date and time as its own locale data says, and
   # the report to a file in the character set it says (locale|charset|line).
   local cases=(
-    "C|UTF-8|戊戌狗腊月初一 巳时  01/06/19 09:29:55"
+    "C|UTF-8|戊戌狗腊月初一 巳时  01/06/2019 09:29:55"
     "en_US.UTF-8|UTF-8|戊戌狗腊月初一 巳时  01/06/2019 09:29:55 AM"
     "zh_CN.UTF-8|UTF-8|戊戌狗腊月初一 巳时  2019年01月06日 09时29分55秒"
     "zh_TW.UTF-8|UTF-8|戊戌狗臘月初一 巳時  2019年01月06日 09時29分55秒"
-    "zh_HK.UTF-8|UTF-8|戊戌狗臘月初一 巳時  2019年01月06日 星期日 上午 09時29分55秒 "
-    "xx_XX.UTF-8|UTF-8|戊戌狗腊月初一 巳时  01/06/19 09:29:55"   # not installed: the C locale's form
+    "zh_HK.UTF-8|UTF-8|戊戌狗臘月初一 巳時  2019年01月06日 星期日 上午 09時29分55秒"
+    "xx_XX.UTF-8|UTF-8|戊戌狗腊月初一 巳时  01/06/2019 09:29:55"   # not installed: the C locale's form
   )
   # Windows writes a file in the ANSI code page where it holds the report (936
   # in Chinese), else UTF-8 (1252 in English cannot), with CR LF line ends.
@@ -156,6 +156,13 @@ daylight_saving() {
   TZ=America/New_York "$cli" --at "2019-11-03 01:30" >"$work/out" 2>"$work/err"
   check test $? -eq 0
   check test ! -s "$work/err"
+  # With its zone's offset, the time is that zone's: cast as written, and said so.
+  TZ=America/New_York "$cli" --at "2019-03-10T02:30+08:00" >"$work/out" 2>"$work/err"
+  check test $? -eq 0
+  check cmp "$work/out" "$work/shanghai"
+  check test "$(first_line "$work/err")" = \
+    'tovrel-cli: note: 2019-03-10 02:30:00 is cast as the wall-clock time of UTC+08:00, where it was written'
+  check test "$(wc -l <"$work/err")" -eq 1
   # Each year by its own rules: New York's spring change moved in 2007.
   TZ=America/New_York "$cli" --at "2006-03-12 02:30" >/dev/null 2>"$work/err"
   check test ! -s "$work/err"
@@ -258,8 +265,56 @@ languages() {
   check grep -q '^戊戌狗腊月初一 巳时' "$work/out"
 }
 
+one_script() {
+  # A report is in one script: the locale's date text, where it is Chinese of
+  # the other script, follows the report's language, whichever of LANG,
+  # LC_MESSAGES, LC_TIME and --lang chose what; the locale still chooses the
+  # order and the numbers, and the year is written in full (variables|arguments|
+  # charset of the output|the whole first line).
+  local cases=(
+    "LANG=zh_CN.UTF-8|--lang zh-TW|UTF-8|戊戌狗臘月初一 巳時  2019年01月06日 09時29分55秒"
+    "LANG=zh_CN.UTF-8|--lang zh-HK|UTF-8|戊戌狗臘月初一 巳時  2019年01月06日 09時29分55秒"
+    "LANG=zh_CN.GB18030|--lang zh-TW|GB18030|戊戌狗臘月初一 巳時  2019年01月06日 09時29分55秒"
+    "LANG=zh_CN.UTF-8 LC_MESSAGES=zh_TW.UTF-8||UTF-8|戊戌狗臘月初一 巳時  2019年01月06日 09時29分55秒"
+    "LANG=zh_TW.UTF-8|--lang zh-CN|UTF-8|戊戌狗腊月初一 巳时  2019年01月06日 09时29分55秒"
+    "LANG=zh_TW.UTF-8 LC_TIME=zh_CN.UTF-8||UTF-8|戊戌狗臘月初一 巳時  2019年01月06日 09時29分55秒"
+    "LANG=zh_CN.UTF-8 LC_TIME=zh_HK.UTF-8||UTF-8|戊戌狗腊月初一 巳时  2019年01月06日 星期日 上午 09时29分55秒"
+    "LANG=zh_HK.UTF-8||UTF-8|戊戌狗臘月初一 巳時  2019年01月06日 星期日 上午 09時29分55秒"
+    "LANG=en_US.UTF-8 LC_TIME=zh_TW.UTF-8||UTF-8|戊戌狗腊月初一 巳时  2019年01月06日 09时29分55秒"
+    "LANG=C||UTF-8|戊戌狗腊月初一 巳时  01/06/2019 09:29:55"
+    "LANG=C.UTF-8|--lang zh-Hant|UTF-8|戊戌狗臘月初一 巳時  01/06/2019 09:29:55"
+  )
+  local case variables arguments charset expected
+  for case in "${cases[@]}"; do
+    IFS='|' read -r variables arguments charset expected <<<"$case"
+    # shellcheck disable=SC2086
+    env -u LC_ALL -u LC_MESSAGES -u LC_TIME -u LANG $variables "$cli" $arguments --at "2019-01-06 09:29:55" \
+      >"$work/raw" 2>"$work/err"
+    check test $? -eq 0
+    decoded "$work/raw" "$charset" >"$work/out"
+    check test "$(first_line "$work/out")" = "$expected"
+  done
+  # A century apart, the date line tells the years apart.
+  local pair first second first_text second_text locale
+  for pair in "1901-01-01 12:00|2001-01-01 12:00|01/01/1901 12:00:00|01/01/2001 12:00:00" \
+      "1950-06-01 12:00|2050-06-01 12:00|06/01/1950 12:00:00|06/01/2050 12:00:00"; do
+    IFS='|' read -r first second first_text second_text <<<"$pair"
+    for locale in C C.UTF-8; do
+      LC_ALL=$locale "$cli" --at "$first" >"$work/first"
+      check test $? -eq 0
+      LC_ALL=$locale "$cli" --at "$second" >"$work/second"
+      check test $? -eq 0
+      check test "$(first_line "$work/first" | sed 's/.*  //')" = "$first_text"
+      check test "$(first_line "$work/second" | sed 's/.*  //')" = "$second_text"
+    done
+  done
+}
+
 locales
-[ "$platform" = linux ] && languages
+if [ "$platform" = linux ]; then
+  languages
+  one_script
+fi
 daylight_saving
 clock_matches_at
 wrong_clock

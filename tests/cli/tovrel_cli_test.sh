@@ -52,11 +52,15 @@ cmp -s "$work/out" "$work/expected" || { fail "--classic differs"; diff "$work/e
 cmp -s "$work/out" "$golden_json" || { fail "golden JSON differs"; diff "$golden_json" "$work/out"; }
 
 # In traditional characters: --lang zh-TW and zh-HK give their golden reports
-# (after the date line, which is the locale's) and JSON.
+# (after the date line, which is the locale's) and JSON. A tag in any case,
+# with '_', or naming the script or Macau, chooses by the same rule.
 data=$(dirname "$golden")
-for lang in zh-TW zh-HK; do
-  LC_ALL=$locale LANG=$locale "$cli" --lang "$lang" --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err" ||
-    fail "--lang $lang: exit $?"
+for case in zh-TW zh-HK zh-tw:zh-TW zh_TW:zh-TW ZH-hant:zh-TW zh-Hant-TW:zh-TW zh-MO:zh-HK zh_hk:zh-HK \
+    zh-Hant-HK:zh-HK; do
+  tag=${case%%:*}
+  lang=${case#*:}
+  LC_ALL=$locale LANG=$locale "$cli" --lang "$tag" --at "2019-01-06 09:29:55" >"$work/out" 2>"$work/err" ||
+    fail "--lang $tag: exit $?"
   as_written "$data/report_2019-01-06_$lang.txt" >"$work/expected"
   cmp -s <(tail -n +2 "$work/out") <(tail -n +2 "$work/expected") ||
     { fail "--lang $lang differs"; diff <(tail -n +2 "$work/expected") <(tail -n +2 "$work/out"); }
@@ -94,8 +98,9 @@ bad_inputs=(
   "--json|--at|2019-01-06 09:29:55|--steps"
   "--classic|--json"                              # the JSON holds the words
   "--classic|--classic"
-  "--lang|zh-SG"                                  # only zh-CN, zh-TW and zh-HK
-  "--lang=zh_TW"
+  "--lang|en"                                     # only Chinese
+  "--lang=fr-TW"
+  "--lang|zhongwen"
   "--lang"
   "--lang|zh-TW|--lang|zh-TW"
   "--json|--at"                                   # another order, still no value
@@ -121,7 +126,7 @@ b=$("$cli" --at="2019-01-06T09:29:55" --json) || fail "--at= --json: exit $?"
 grep -q '"name": "地水师"' <<<"$a" || fail "--json has no hexagram name"
 
 "$cli" --help >"$work/help" || fail "--help: exit $?"
-for needed in -- '--at' '--steps' '--classic' '--lang' 'zh_MO' '-h, --help' 'daylight saving' '  0  success' '  1  the output could not be written' \
+for needed in -- '--at' '--steps' '--classic' '--lang' 'zh-MO' 'zh-Hant' '-h, --help' 'daylight saving' '  0  success' '  1  the output could not be written' \
     '  2  bad arguments' 'JSON is always UTF-8' '--help wins over --version'; do
   grep -qF -- "$needed" "$work/help" || fail "--help does not say '$needed'"
 done

@@ -34,7 +34,8 @@ TEST(LocalClocks, NewYorkSkipsTheSpringHourOfEachYearsRule) {
 }
 
 // A reading depends on the wall-clock time alone: a time the clocks skip is
-// still read as written, and says that the clocks skip it.
+// still read as written, and says that the clocks skip it; a time written with
+// its zone's offset is that zone's, which New York's clocks do not decide.
 TEST(LocalClocks, ASkippedTimeIsReadAsWritten) {
     const struct {
         const char* text;
@@ -44,12 +45,14 @@ TEST(LocalClocks, ASkippedTimeIsReadAsWritten) {
         {"2019-03-10T02:30", MomentOf(2019y / March / 10, hours{2} + minutes{30}), true},
         {"2019-03-10T03:00:00", MomentOf(2019y / March / 10, hours{3}), false},
         {"2019-11-03T01:30", MomentOf(2019y / November / 3, hours{1} + minutes{30}), false},
+        {"2019-03-10T02:30+08:00", MomentOf(2019y / March / 10, hours{2} + minutes{30}), false},
+        {"2019-03-10T02:30:00Z", MomentOf(2019y / March / 10, hours{2} + minutes{30}), false},
     };
     for (const auto& c : cases) {
         const MomentText read = ReadMomentText(c.text);
         EXPECT_EQ(read.fault, MomentTextFault::kNone) << c.text;
         EXPECT_EQ(read.moment, c.moment) << c.text;
-        EXPECT_EQ(read.skipped_by_local_clocks, c.skipped) << c.text;
+        EXPECT_EQ(SkippedByLocalClocks(read), c.skipped) << c.text;
     }
 }
 

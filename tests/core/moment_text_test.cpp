@@ -19,6 +19,31 @@ TEST(MomentText, ReadsTheFormsAPersonWrites) {
     EXPECT_EQ(ReadMomentText("2050-12-31T23:59:59").fault, MomentTextFault::kNone);
 }
 
+// An offset after the time names the time's zone; the wall-clock time written
+// is cast in it, so the moment is the same as without the offset.
+TEST(MomentText, ReadsTheOffsetOfTheTimesZone) {
+    const Moment worked_example = MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
+    const struct {
+        const char* text;
+        int minutes;
+        const char* written;
+    } cases[] = {
+        {"2019-01-06T09:29:55+08:00", 480, "+08:00"}, {"2019-01-06T09:29:55+0800", 480, "+08:00"},
+        {"2019-01-06T09:29:55+08", 480, "+08:00"},    {"2019-01-06T09:29:55-03:30", -210, "-03:30"},
+        {"2019-01-06T09:29:55Z", 0, "+00:00"},        {"2019-01-06 09:29:55z", 0, "+00:00"},
+        {"2019-01-06T09:29:55+23:59", 1439, "+23:59"},
+    };
+    for (const auto& c : cases) {
+        const MomentText read = ReadMomentText(c.text);
+        EXPECT_EQ(read.fault, MomentTextFault::kNone) << c.text;
+        EXPECT_EQ(read.moment, worked_example) << c.text;
+        EXPECT_EQ(read.utc_offset_minutes, c.minutes) << c.text;
+        EXPECT_EQ(UtcOffsetText(c.minutes), c.written) << c.text;
+    }
+    EXPECT_EQ(ReadMomentText("2019-01-06T09:29+08:00").moment, MomentOf(2019y / January / 6, hours{9} + minutes{29}));
+    EXPECT_FALSE(ReadMomentText("2019-01-06T09:29:55").utc_offset_minutes.has_value());
+}
+
 TEST(MomentText, NamesWhatIsWrong) {
     const struct {
         const char* text;
@@ -32,6 +57,12 @@ TEST(MomentText, NamesWhatIsWrong) {
         {"2019-01-06T09:29:55.000", MomentTextFault::kMalformed, 0},
         {"2019-01-06+09:29", MomentTextFault::kMalformed, 0},
         {"+019-01-06T09:29", MomentTextFault::kMalformed, 0},
+        {"2019-01-06T09:29:55 08:00", MomentTextFault::kMalformed, 0},
+        {"2019-01-06T09:29:55+24:00", MomentTextFault::kMalformed, 0},
+        {"2019-01-06T09:29:55+08:60", MomentTextFault::kMalformed, 0},
+        {"2019-01-06T09:29:55+8:00", MomentTextFault::kMalformed, 0},
+        {"2019-01-06T09:29:55+08:00:00", MomentTextFault::kMalformed, 0},
+        {"2019-01-06T09:29:55ZZ", MomentTextFault::kMalformed, 0},
         {"2019-02-30T10:00", MomentTextFault::kNoSuchDate, 2019},
         {"2019-13-01T10:00", MomentTextFault::kNoSuchDate, 2019},
         {"2019-01-06T24:00", MomentTextFault::kNoSuchTimeOfDay, 2019},

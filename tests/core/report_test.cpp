@@ -28,7 +28,7 @@ TEST(ItemLines, EachLineBreakStartsALine) {
 TEST(Report, WorkedExampleLineByLine) {
     const Moment x = MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
     const std::vector<std::string> expected = {
-        "戊戌狗腊月初一 巳时  01/06/19 09:29:55",
+        "戊戌狗腊月初一 巳时  01/06/2019 09:29:55",
         "",
         "开始：用 坤土,体 坎水",
         "",
@@ -45,22 +45,22 @@ TEST(Report, WorkedExampleLineByLine) {
         "",
         "注：①无问不起卦，否则测也不准!\u3000②本软件以时辰来起卦",
     };
-    const auto items = ReportItems(ReadingOf(x), DateTimeText(x, std::locale::classic()), Language::kZhCN);
+    const auto items = ReportItems(ReadingOf(x), ClassicDateTimeText(x), Language::kZhCN);
     ASSERT_EQ(items.size(), 3U);
     EXPECT_EQ(Utf8Lines(ReportLines(items)), expected);
 }
 
 TEST(Report, FirstLineNamesTheDoubleHourOfTheClockHour) {
     const std::pair<Moment, std::string> cases[] = {
-        {MomentOf(2019y / February / 5, minutes{30}), "己亥猪正月初一 子时  02/05/19 00:30:00"},
-        {MomentOf(2034y / January / 1, hours{23} + minutes{10}), "癸丑牛闰冬十一 子时  01/01/34 23:10:00"},
-        {MomentOf(2020y / January / 24, hours{23} + minutes{30}), "己亥猪腊月三十 子时  01/24/20 23:30:00"},
-        {MomentOf(2019y / January / 6, hours{0}), "戊戌狗腊月初一 子时  01/06/19"},  // no time at midnight
+        {MomentOf(2019y / February / 5, minutes{30}), "己亥猪正月初一 子时  02/05/2019 00:30:00"},
+        {MomentOf(2034y / January / 1, hours{23} + minutes{10}), "癸丑牛闰冬十一 子时  01/01/2034 23:10:00"},
+        {MomentOf(2020y / January / 24, hours{23} + minutes{30}), "己亥猪腊月三十 子时  01/24/2020 23:30:00"},
+        {MomentOf(2019y / January / 6, hours{0}), "戊戌狗腊月初一 子时  01/06/2019"},  // no time at midnight
     };
     for (const auto& [x, line] : cases) {
         EXPECT_EQ(
             Utf8Lines(
-                ItemLines(ReportItems(ReadingOf(x), DateTimeText(x, std::locale::classic()), Language::kZhCN).front()))
+                ItemLines(ReportItems(ReadingOf(x), ClassicDateTimeText(x), Language::kZhCN).front()))
                 .front(),
             line);
     }
@@ -75,7 +75,7 @@ TEST(Report, OutsideTheTableSaysSoWithTheClock) {
     };
     for (const auto& [x, clock_line] : cases) {
         const auto lines =
-            Utf8Lines(ReportLines(ReportItems(ReadingOf(x), DateTimeText(x, std::locale::classic()), Language::kZhCN)));
+            Utf8Lines(ReportLines(ReportItems(ReadingOf(x), ClassicDateTimeText(x), Language::kZhCN)));
         ASSERT_GE(lines.size(), 3U);
         EXPECT_EQ(lines[0], clock_line);
         EXPECT_NE(lines[2].find("1901年至2050年"), std::string::npos) << lines[2];
@@ -83,11 +83,63 @@ TEST(Report, OutsideTheTableSaysSoWithTheClock) {
     }
 }
 
-TEST(DateTimeText, WritesTheClassicLocale) {
+// A report is in one script: the locale's date text, where it is Chinese of
+// the other script, follows the report's language; its order and numbers stay.
+TEST(Report, FirstLineIsInTheReportsScript) {
+    const Moment x = MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
+    const struct {
+        std::u16string_view date_time;
+        Language language;
+        std::string line;
+    } cases[] = {
+        {u"2019年01月06日 09時29分55秒", Language::kZhCN, "戊戌狗腊月初一 巳时  2019年01月06日 09时29分55秒"},
+        {u"2019年01月06日 09时29分55秒", Language::kZhTW, "戊戌狗臘月初一 巳時  2019年01月06日 09時29分55秒"},
+        {u"2019年01月06日 星期日 上午 09時29分55秒", Language::kZhCN,
+         "戊戌狗腊月初一 巳时  2019年01月06日 星期日 上午 09时29分55秒"},
+        {u"2019年01月06日 09时29分55秒", Language::kZhHK, "戊戌狗臘月初一 巳時  2019年01月06日 09時29分55秒"},
+        {u"01/06/2019 09:29:55 AM", Language::kZhTW, "戊戌狗臘月初一 巳時  01/06/2019 09:29:55 AM"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8Lines(ItemLines(ReportItems(ReadingOf(x), c.date_time, c.language).front())).front(), c.line);
+    }
+}
+
+TEST(DateTimeText, WritesTheClassicLocaleWithTheYearInFull) {
     const Moment x = MomentOf(2019y / January / 6, hours{13} + minutes{2} + seconds{3});
-    EXPECT_EQ(ToUtf8(DateTimeText(x, std::locale::classic())), "01/06/19 13:02:03");
-    EXPECT_EQ(ToUtf8(DateTimeText(MomentOf(2019y / January / 6, hours{0}), std::locale::classic())), "01/06/19");
-    EXPECT_TRUE(DateTimeText(std::nan(""), std::locale::classic()).empty());
+    EXPECT_EQ(ToUtf8(ClassicDateTimeText(x)), "01/06/2019 13:02:03");
+    EXPECT_EQ(ToUtf8(ClassicDateTimeText(MomentOf(2019y / January / 6, hours{0}))), "01/06/2019");
+    EXPECT_TRUE(ClassicDateTimeText(std::nan("")).empty());
+    // A century apart, never the same text.
+    const std::pair<year_month_day, std::string> cases[] = {
+        {1901y / January / 1, "01/01/1901 12:00:00"},
+        {2001y / January / 1, "01/01/2001 12:00:00"},
+        {1950y / June / 1, "06/01/1950 12:00:00"},
+        {2050y / June / 1, "06/01/2050 12:00:00"},
+    };
+    for (const auto& [date, text] : cases) EXPECT_EQ(ToUtf8(ClassicDateTimeText(MomentOf(date, hours{12}))), text);
+}
+
+TEST(DateTimeText, PatternsWriteTheYearInFull) {
+    const std::pair<std::wstring_view, std::wstring_view> cases[] = {
+        {L"%m/%d/%y", L"%m/%d/%Y"}, {L"%D", L"%m/%d/%Y"},         {L"%y-%m-%d", L"%Y-%m-%d"},
+        {L"%Y年%m月%d日", L"%Y年%m月%d日"}, {L"%d.%m.%Y", L"%d.%m.%Y"}, {L"%%y %x", L"%%y %x"},
+        {L"%", L"%"},
+    };
+    for (const auto& [pattern, full] : cases) EXPECT_EQ(FullYearPattern(pattern), full) << ToUtf8(std::u16string(pattern.begin(), pattern.end()));
+}
+
+TEST(DateTimeText, TakesTheScriptOfTheLanguage) {
+    const struct {
+        std::u16string_view text;
+        Language language;
+        std::u16string_view written;
+    } cases[] = {
+        {u"09時29分55秒", Language::kZhCN, u"09时29分55秒"}, {u"09时29分55秒", Language::kZhTW, u"09時29分55秒"},
+        {u"上午9点29分", Language::kZhHK, u"上午9點29分"},   {u"週日 9點鐘", Language::kZhCN, u"周日 9点钟"},
+        {u"1/6/2019 9:29:55 AM", Language::kZhTW, u"1/6/2019 9:29:55 AM"},
+        {u"2019年01月06日 09時29分55秒", Language::kZhHK, u"2019年01月06日 09時29分55秒"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DateTimeTextIn(c.text, c.language), c.written) << ToUtf8(c.text);
 }
 
 }  // namespace

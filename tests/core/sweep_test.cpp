@@ -27,7 +27,6 @@ bool IsAVerdictLine(std::u16string_view line) {
 }
 
 TEST(Sweep, EveryHourFrom1901To2050) {
-    const std::locale locale = std::locale::classic();
     long moments = 0;
     for (sys_days day = sys_days{1901y / January / 1}; day <= sys_days{2050y / December / 31}; day += days{1}) {
         for (int hour = 0; hour < 24; ++hour) {
@@ -39,7 +38,7 @@ TEST(Sweep, EveryHourFrom1901To2050) {
             ASSERT_TRUE(datas.DownG() >= 1 && datas.DownG() <= 8) << x;
             ASSERT_TRUE(datas.ChangY() >= 1 && datas.ChangY() <= 6) << x;
 
-            const auto lines = ReportLines(ReportItems(ReadingOf(x), DateTimeText(x, locale), Language::kZhCN));
+            const auto lines = ReportLines(ReportItems(ReadingOf(x), ClassicDateTimeText(x), Language::kZhCN));
             ASSERT_EQ(lines.size(), 16U) << x;
             ASSERT_EQ(lines[0].find(datas.CnDate() + u" "), 0U) << x;  // the Chinese date leads
             ASSERT_EQ(datas.CnDate().size(), 7U) << x;                 // stem, branch, animal, month and day names

@@ -1,6 +1,7 @@
 // The platform's date and time text in the user's locale, which the test's
 // environment names (LANG and LC_ALL). Each platform writes it from its own
-// locale data; a locale it cannot write fails the test.
+// locale data, always with the year in full and no space at its ends; a
+// locale it cannot write fails the test.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,9 @@ constexpr Expected kExpected[] = {
 #else
     {"zh_CN.UTF-8", "2019年01月06日 13时02分03秒", "2019年01月06日"},
     {"en_US.UTF-8", "01/06/2019 01:02:03 PM", "01/06/2019"},
+    {"zh_TW.UTF-8", "2019年01月06日 13時02分03秒", "2019年01月06日"},
+    {"zh_HK.UTF-8", "2019年01月06日 星期日 下午 01時02分03秒", "2019年01月06日 星期日"},
+    {"C.UTF-8", "01/06/2019 13:02:03", "01/06/2019"},
 #endif
 };
 

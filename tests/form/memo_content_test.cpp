@@ -17,8 +17,6 @@ using namespace std::chrono;
 
 const Moment kExample = MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
 
-std::u16string ClassicText(Moment x) { return DateTimeText(x, std::locale::classic()); }
-
 // The lines of a UTF-8 text file.
 std::vector<std::u16string> FileLines(const char* path) {
     std::ifstream file(path);
@@ -29,7 +27,7 @@ std::vector<std::u16string> FileLines(const char* path) {
 
 TEST(MemoContent, TheReportsLinesForTheClocksMoment) {
     int reads = 0;
-    const MemoContent content = MemoContentOf([&reads] { return ++reads, kExample; }, ClassicText, Language::kZhCN);
+    const MemoContent content = MemoContentOf([&reads] { return ++reads, kExample; }, ClassicDateTimeText, Language::kZhCN);
     EXPECT_EQ(reads, 1);  // the clock is read once
     EXPECT_EQ(content.lines, FileLines(TOVREL_TEST_DATA "/report_2019-01-06_C.txt"));
     EXPECT_FALSE(content.error);
@@ -39,7 +37,7 @@ TEST(MemoContent, AnErrorStopsTheReportAndGivesItsText) {
     const auto failing_clock = []() -> Moment { throw std::runtime_error("时钟不可用"); };
     const auto failing_text = [](Moment) -> std::u16string { throw std::runtime_error("no date text"); };
     const std::pair<MemoContent, std::u16string> cases[] = {
-        {MemoContentOf(failing_clock, ClassicText, Language::kZhCN), u"时钟不可用"},
+        {MemoContentOf(failing_clock, ClassicDateTimeText, Language::kZhCN), u"时钟不可用"},
         {MemoContentOf([] { return kExample; }, failing_text, Language::kZhCN), u"no date text"},
     };
     for (const auto& [content, error] : cases) {

@@ -55,7 +55,7 @@ TEST(ReadingViews, TheSameAsTovrelCliPrintedThem) {
         const std::string at = c["at"];
         const Moment x = MomentAt(at);
         const Reading reading = ReadingOf(x);
-        const ReadingText text = ReadingTextOf(reading, DateTimeText(x, std::locale::classic()), Language::kZhCN);
+        const ReadingText text = ReadingTextOf(reading, ClassicDateTimeText(x), Language::kZhCN);
         EXPECT_EQ(Utf8Lines(PrintedLines(text, {.steps = true})), c["printed"].get<std::vector<std::string>>()) << at;
         EXPECT_EQ(AsBefore(JsonReport(reading, Language::kZhCN)), c["json"]) << at;
     }

@@ -30,8 +30,6 @@ using namespace std::chrono;
 
 const tovrel::Moment kExample = tovrel::MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
 
-std::u16string ClassicDateTimeText(tovrel::Moment x) { return tovrel::DateTimeText(x, std::locale::classic()); }
-
 TForm1::Clock FixedClock(tovrel::Moment x) {
     return [x] { return x; };
 }
@@ -57,7 +55,7 @@ bool OpensAtFirstLine(const TForm1& form) {
     return bar->value() == 0 && bar->isVisible() == taller && form.Memo1->textCursor().position() == 0;
 }
 
-QStringList CoreLines(tovrel::Moment x, const TForm1::DateTimeText& date_time_text = ClassicDateTimeText,
+QStringList CoreLines(tovrel::Moment x, const TForm1::DateTimeText& date_time_text = tovrel::ClassicDateTimeText,
                       tovrel::Language language = tovrel::Language::kZhCN) {
     QStringList lines;
     for (const auto& line :
@@ -122,7 +120,7 @@ class TForm1Test : public QObject {
 
 private slots:
     void formIsASmallResizableWindowWithoutMaximise() {
-        TForm1 form(FixedClock(kExample), ClassicDateTimeText);
+        TForm1 form(FixedClock(kExample), tovrel::ClassicDateTimeText);
         QCOMPARE(form.windowTitle(), QStringLiteral("Tovrel"));
         QCOMPARE(form.size(), QSize(451, 288));
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -135,7 +133,7 @@ private slots:
     }
 
     void controlsSitWhereTheFormPutsThem() {
-        TForm1 form(FixedClock(kExample), ClassicDateTimeText);
+        TForm1 form(FixedClock(kExample), tovrel::ClassicDateTimeText);
         form.show();
         QCOMPARE(form.Memo1->geometry(), QRect(24, 24, 401, 233));
         QVERIFY(!form.Memo1->isReadOnly());
@@ -156,7 +154,7 @@ private slots:
     }
 
     void resizingKeepsTheControlsInPlace() {
-        TForm1 form(FixedClock(kExample), ClassicDateTimeText);
+        TForm1 form(FixedClock(kExample), tovrel::ClassicDateTimeText);
         form.show();
         for (const QSize size : {QSize(800, 600), QSize(200, 100)}) {
             form.resize(size);
@@ -167,7 +165,7 @@ private slots:
     }
 
     void memoReadsTheCoreLinesAndTheWorkedExample() {
-        TForm1 form(FixedClock(kExample), ClassicDateTimeText);
+        TForm1 form(FixedClock(kExample), tovrel::ClassicDateTimeText);
         const QStringList lines = MemoLines(form);
         QCOMPARE(lines, CoreLines(kExample));
 
@@ -180,16 +178,16 @@ private slots:
 
     void boxOpensAtTheFirstLineWithAScrollBarOnlyWhenNeeded() {
         for (const tovrel::Moment x : {kExample, kLongReport}) {
-            TForm1 form(FixedClock(x), ClassicDateTimeText);
+            TForm1 form(FixedClock(x), tovrel::ClassicDateTimeText);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             QVERIFY(OpensAtFirstLine(form));
         }
-        TForm1 longer(FixedClock(kLongReport), ClassicDateTimeText);
+        TForm1 longer(FixedClock(kLongReport), tovrel::ClassicDateTimeText);
         longer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&longer));
         QVERIFY(longer.Memo1->verticalScrollBar()->isVisible());
-        TForm1 fits(FixedClock(kExample), ClassicDateTimeText);
+        TForm1 fits(FixedClock(kExample), tovrel::ClassicDateTimeText);
         fits.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fits));
         QVERIFY(!fits.Memo1->verticalScrollBar()->isVisible());
@@ -199,7 +197,7 @@ private slots:
         for (sys_days day = sys_days{2025y / January / 1}; day < sys_days{2026y / January / 1}; day += days{1}) {
             for (int hour = 0; hour < 24; hour += 2) {
                 const tovrel::Moment x = tovrel::MomentOf(year_month_day{day}, hours{hour} + minutes{30});
-                TForm1 cast(FixedClock(x), ClassicDateTimeText);
+                TForm1 cast(FixedClock(x), tovrel::ClassicDateTimeText);
                 cast.show();
                 if (!OpensAtFirstLine(cast)) QFAIL(qPrintable(QString::fromStdString(tovrel::IsoText(x))));
             }
@@ -207,7 +205,7 @@ private slots:
     }
 
     void everyLineHasTheFormsPitch() {
-        TForm1 form(FixedClock(kLongReport), ClassicDateTimeText);
+        TForm1 form(FixedClock(kLongReport), tovrel::ClassicDateTimeText);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         CheckLinePitch(form);
@@ -257,7 +255,7 @@ private slots:
 
     void momentOutsideTheTableSaysSo() {
         const tovrel::Moment x = tovrel::MomentOf(2051y / March / 1, hours{8});
-        TForm1 form(FixedClock(x), ClassicDateTimeText);
+        TForm1 form(FixedClock(x), tovrel::ClassicDateTimeText);
         const QStringList lines = MemoLines(form);
         QCOMPARE(lines, CoreLines(x));
         QCOMPARE(lines.first(), QStringLiteral("时钟：2051-03-01 08:00:00"));
@@ -274,7 +272,7 @@ private slots:
             shown_icon = box->icon();
             box->accept();
         });
-        TForm1 form([]() -> tovrel::Moment { throw std::runtime_error("clock unavailable"); }, ClassicDateTimeText);
+        TForm1 form([]() -> tovrel::Moment { throw std::runtime_error("clock unavailable"); }, tovrel::ClassicDateTimeText);
         QCOMPARE(shown_text, QStringLiteral("clock unavailable"));
         QCOMPARE(shown_icon, QMessageBox::Critical);
         form.show();
@@ -299,7 +297,7 @@ private slots:
         const std::unique_ptr<QTranslator> translator = tovrel::qt::QtTranslator(QLocale(locale));
         QVERIFY2(translator, "Qt's translations are not installed");
         QCoreApplication::installTranslator(translator.get());
-        TForm1 form(FixedClock(kExample), ClassicDateTimeText);
+        TForm1 form(FixedClock(kExample), tovrel::ClassicDateTimeText);
         const std::unique_ptr<QMenu> menu(form.Memo1->createStandardContextMenu());
         QCoreApplication::removeTranslator(translator.get());
         QStringList shown;
