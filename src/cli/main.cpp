@@ -120,12 +120,11 @@ int main(int argc, char** argv) {
     const Status printed =
         options.json
             ? Print(terminal, tovrel::JsonReport(reading, language).dump(2) + "\n", Encoding::kUtf8)
-            : Print(
-                  terminal,
-                  Text(tovrel::PrintedLines(tovrel::ReadingTextOf(reading, tovrel::UserDateTimeText(moment), language),
-                                            {.steps = options.steps, .classic = options.classic})),
-                  Encoding::kTerminal);
+            : Print(terminal,
+                    Text(tovrel::PrintedLines(tovrel::ReadingTextOf(reading, tovrel::UserClockText(moment), language),
+                                              {.steps = options.steps, .classic = options.classic})),
+                    Encoding::kTerminal);
     tovrel::cli::HoldConsoleWindow(terminal, language);
     if (printed != kSuccess) return printed;
-    return reading.in_table ? kSuccess : kFailure;
+    return reading.InTable() ? kSuccess : kFailure;
 }

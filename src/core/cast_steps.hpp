@@ -5,6 +5,7 @@
 // casting record and the steps shown to the user all take their numbers from
 // here, so a cast and its explanation cannot disagree.
 
+#include "hexagram.hpp"
 #include "lunar_calendar.hpp"
 
 namespace tovrel {
@@ -16,16 +17,15 @@ namespace tovrel {
 }
 
 struct CastSteps {
-    int year_number = 0;           // 1–12, the year's branch: 子 = 1 … 亥 = 12
-    int month_number = 0;          // 1–12, a leap month counting as its plain number; 0 outside 1901–2050
-    bool leap_month = false;       // whether the lunar month is a leap month
-    int day_number = 0;            // 1–30; 0 outside 1901–2050
-    int upper_sum = 0;             // year + month + day
-    int double_hour_number = 0;    // 1–12, 子 = 1
-    int lower_sum = 0;             // upper_sum + double-hour
-    int upper_trigram_number = 0;  // 1–8: upper_sum reduced into 1–8
-    int lower_trigram_number = 0;  // 1–8: lower_sum reduced into 1–8
-    int moving_line = 0;           // 1–6: lower_sum reduced into 1–6
+    int year_number = 0;         // 1–12, the year's branch: 子 = 1 … 亥 = 12
+    int month_number = 0;        // 1–12, a leap month counting as its plain number; 0 outside 1901–2050
+    bool leap_month = false;     // whether the lunar month is a leap month
+    int day_number = 0;          // 1–30; 0 outside 1901–2050
+    int upper_sum = 0;           // year + month + day
+    int double_hour_number = 0;  // 1–12, 子 = 1
+    int lower_sum = 0;           // upper_sum + double-hour
+    Hexagram primary;            // the trigram numbers of the sums: upper_sum and lower_sum reduced into 1–8
+    MovingLine moving_line;      // lower_sum reduced into 1–6
 
     friend constexpr bool operator==(const CastSteps&, const CastSteps&) = default;
 };
@@ -42,9 +42,9 @@ struct CastSteps {
     steps.upper_sum = steps.year_number + steps.month_number + steps.day_number;
     steps.double_hour_number = double_hour_index + 1;
     steps.lower_sum = steps.upper_sum + steps.double_hour_number;
-    steps.upper_trigram_number = ReduceInto(steps.upper_sum, 8);
-    steps.lower_trigram_number = ReduceInto(steps.lower_sum, 8);
-    steps.moving_line = ReduceInto(steps.lower_sum, 6);
+    steps.primary = {.upper = Trigram::OfNumber(ReduceInto(steps.upper_sum, 8)),
+                     .lower = Trigram::OfNumber(ReduceInto(steps.lower_sum, 8))};
+    steps.moving_line = MovingLine::Of(ReduceInto(steps.lower_sum, 6));
     return steps;
 }
 

@@ -9,17 +9,15 @@
 namespace tovrel {
 
 std::vector<std::u16string> CastStepLines(const Reading& reading, Language language) {
-    if (!reading.in_table) return {};
+    if (!reading.InTable()) return {};
     const StepTexts& texts = TextsOf(language).steps;
     const CastSteps& steps = reading.steps;
     const Hexagram primary = reading.stages[0].hexagram;
     const Hexagram mutual = reading.stages[1].hexagram;
     const Hexagram changed = reading.stages[2].hexagram;
-    const bool upper_moves = reading.upper_is_use;
+    const MovingLine moving = steps.moving_line;
+    const bool upper_moves = moving.InUpperTrigram();
     const auto number = [](int n) { return NumberText(n); };
-    const auto trigram = [language](int trigram_number) {
-        return TrigramName(TrigramCodeOf(trigram_number), language);
-    };
     std::u16string month_name = steps.leap_month ? std::u16string{TextsOf(language).calendar.leap} : std::u16string{};
     month_name.append(LunarMonthCharacter(steps.month_number, language));
     return {
@@ -31,23 +29,23 @@ std::vector<std::u16string> CastStepLines(const Reading& reading, Language langu
                              {u"day", number(steps.day_number)},
                              {u"upper_sum", number(steps.upper_sum)},
                              {u"upper_remainder", number(steps.upper_sum % 8)},
-                             {u"upper_name", trigram(steps.upper_trigram_number)},
-                             {u"upper", number(steps.upper_trigram_number)}}),
+                             {u"upper_name", TrigramName(primary.upper, language)},
+                             {u"upper", number(primary.upper.Number())}}),
         Filled(texts.lower, {{u"upper_sum", number(steps.upper_sum)},
                              {u"hour_branch", EarthlyBranch(steps.double_hour_number - 1, language)},
                              {u"hour", number(steps.double_hour_number)},
                              {u"lower_sum", number(steps.lower_sum)},
                              {u"lower_remainder", number(steps.lower_sum % 8)},
-                             {u"lower_name", trigram(steps.lower_trigram_number)},
-                             {u"lower", number(steps.lower_trigram_number)},
+                             {u"lower_name", TrigramName(primary.lower, language)},
+                             {u"lower", number(primary.lower.Number())},
                              {u"line_remainder", number(steps.lower_sum % 6)},
-                             {u"line", number(steps.moving_line)}}),
+                             {u"line", number(moving.Number())}}),
         Filled(texts.mutual, {{u"lower_name", TrigramName(mutual.lower, language)},
                               {u"upper_name", TrigramName(mutual.upper, language)},
                               {u"hexagram", HexagramName(mutual, language)}}),
         Filled(texts.changed,
-               {{u"line", number(steps.moving_line)},
-                {u"turned", IsSolidLine(primary, steps.moving_line) ? texts.yang_to_yin : texts.yin_to_yang},
+               {{u"line", number(moving.Number())},
+                {u"turned", IsSolidLine(primary, moving.Number()) ? texts.yang_to_yin : texts.yin_to_yang},
                 {u"which", upper_moves ? texts.upper_trigram : texts.lower_trigram},
                 {u"before", TrigramName(upper_moves ? primary.upper : primary.lower, language)},
                 {u"after", TrigramName(upper_moves ? changed.upper : changed.lower, language)},

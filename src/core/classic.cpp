@@ -52,11 +52,4 @@ std::u16string LineLabel(Hexagram hexagram, int line, Language language) {
     return std::u16string{place_first ? place : kind}.append(place_first ? kind : place);
 }
 
-std::optional<LabelledText> AllLinesMovingText(int hexagram_number, Language language) {
-    const ClassicTexts& texts = TextsOf(language).classic;
-    if (hexagram_number == 1) return LabelledText{texts.all_nine, texts.all_nine_text};
-    if (hexagram_number == 2) return LabelledText{texts.all_six, texts.all_six_text};
-    return std::nullopt;
-}
-
 }  // namespace tovrel

@@ -1,9 +1,7 @@
 #pragma once
-// The words of the Zhouyi's classic (经) for each hexagram: its judgement (卦辞),
-// the texts of its six lines (爻辞) with their labels, and the texts of 用九
-// (乾) and 用六 (坤), for all six lines moving.
+// The words of the Zhouyi's classic (经) for each hexagram: its judgement (卦辞)
+// and the texts of its six lines (爻辞) with their labels.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,14 +22,5 @@ namespace tovrel {
 // (九 solid, 六 broken), the place after the kind but for the bottom and the top
 // line: "初九", "六二", "九五", "上六". Empty for any other line.
 [[nodiscard]] std::u16string LineLabel(Hexagram hexagram, int line, Language language);
-
-struct LabelledText {
-    std::u16string_view label;
-    std::u16string_view text;
-};
-
-// 用九 of 乾 (number 1) and 用六 of 坤 (number 2), read when all six lines move;
-// none for any other hexagram.
-[[nodiscard]] std::optional<LabelledText> AllLinesMovingText(int hexagram_number, Language language);
 
 }  // namespace tovrel

@@ -17,19 +17,19 @@ std::array<LineWords, 6> LineWordsOf(Hexagram hexagram, Language language) {
 }
 
 ClassicWords ClassicWordsOf(const Reading& reading, Language language) {
-    if (!reading.in_table) return {};
+    if (!reading.InTable()) return {};
     ClassicWords words;
     for (std::size_t i = 0; i < reading.stages.size(); ++i) {
         words.judgements[i] = Judgement(HexagramNumber(reading.stages[i].hexagram), language);
     }
     const Hexagram primary = reading.stages[0].hexagram;
-    words.moving_line_label = LineLabel(primary, reading.steps.moving_line, language);
-    words.moving_line_text = LineText(HexagramNumber(primary), reading.steps.moving_line, language);
+    words.moving_line_label = LineLabel(primary, reading.steps.moving_line.Number(), language);
+    words.moving_line_text = LineText(HexagramNumber(primary), reading.steps.moving_line.Number(), language);
     return words;
 }
 
 std::vector<std::u16string> ClassicLines(const Reading& reading, Language language) {
-    if (!reading.in_table) return {};
+    if (!reading.InTable()) return {};
     const ClassicTexts& texts = TextsOf(language).classic;
     const ClassicWords words = ClassicWordsOf(reading, language);
     const auto hexagram_line = [&](std::u16string_view pattern, std::size_t stage) {

@@ -72,19 +72,27 @@ std::wstring FullYearPattern(std::wstring_view pattern) {
     return full;
 }
 
-std::u16string DateTimeText(Moment x, const std::locale& locale, const DateTimePatterns& patterns) {
+std::u16string ClockText::Joined() const {
+    if (time.empty()) return date;
+    return std::u16string{date}.append(u" ").append(time);
+}
+
+ClockText ClockTextOf(Moment x, const std::locale& locale, const DateTimePatterns& patterns) {
     const auto civil = SplitMoment(x);
     if (!civil) return {};
     const std::tm tm = CalendarTime(*civil);
-    std::wstring text = Written(tm, locale, FullYearPattern(patterns.date));
-    if (civil->time_of_day.count() != 0) {
-        const std::wstring time = Written(tm, locale, patterns.time);
-        if (!time.empty()) text.append(L" ").append(time);
-    }
-    return Utf16FromWide(text);
+    ClockText text{Utf16FromWide(Written(tm, locale, FullYearPattern(patterns.date))), {}};
+    if (civil->time_of_day.count() != 0) text.time = Utf16FromWide(Written(tm, locale, patterns.time));
+    return text;
 }
 
-std::u16string ClassicDateTimeText(Moment x) { return DateTimeText(x, std::locale::classic(), kClassicPatterns); }
+std::u16string DateTimeText(Moment x, const std::locale& locale, const DateTimePatterns& patterns) {
+    return ClockTextOf(x, locale, patterns).Joined();
+}
+
+ClockText ClassicClockText(Moment x) { return ClockTextOf(x, std::locale::classic(), kClassicPatterns); }
+
+std::u16string ClassicDateTimeText(Moment x) { return ClassicClockText(x).Joined(); }
 
 std::u16string DateTimeTextIn(std::u16string_view text, Language language) {
     const bool traditional = language != Language::kZhCN;

@@ -25,13 +25,26 @@ inline constexpr DateTimePatterns kClassicPatterns{L"%m/%d/%y", L"%H:%M:%S"};
 // both as "50".
 [[nodiscard]] std::wstring FullYearPattern(std::wstring_view pattern);
 
-// The moment written by the patterns in the locale: the date (its year in
-// full), a space and the time; the date alone at exactly midnight. Each part
-// without the spaces that an empty field (a time zone's name) leaves at its
-// ends. Empty for a moment with no date.
+// A moment as a locale writes it: its date and its time of day.
+struct ClockText {
+    std::u16string date;  // "2019年01月06日"; empty for a moment with no date
+    std::u16string time;  // "09时29分55秒"; empty at exactly midnight
+
+    // The date, and a space and the time but at midnight.
+    [[nodiscard]] std::u16string Joined() const;
+};
+
+// The moment written by the patterns in the locale: the date with its year in
+// full, and the time. Each part without the spaces that an empty field (a time
+// zone's name) leaves at its ends.
+[[nodiscard]] ClockText ClockTextOf(Moment x, const std::locale& locale, const DateTimePatterns& patterns);
+
+// ClockTextOf joined: the date, a space and the time; the date alone at
+// exactly midnight; empty for a moment with no date.
 [[nodiscard]] std::u16string DateTimeText(Moment x, const std::locale& locale, const DateTimePatterns& patterns);
 
-// DateTimeText in the classic "C" locale: "01/06/2019 09:29:55".
+// In the classic "C" locale: "01/06/2019" and "09:29:55".
+[[nodiscard]] ClockText ClassicClockText(Moment x);
 [[nodiscard]] std::u16string ClassicDateTimeText(Moment x);
 
 // A date and time text in the script of `language`: where the locale wrote it

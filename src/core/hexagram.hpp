@@ -1,40 +1,40 @@
 #pragma once
-// Trigrams, hexagrams and the five-element reading of a body and a use trigram.
-//
-// A trigram number is 1–8 in the Earlier-Heaven order 乾 兑 离 震 巽 坎 艮 坤.
-// A trigram code is 0–7: bit 2 the bottom line, bit 0 the top, a set bit a
-// solid line; 乾 is 7 and 坤 is 0. A moving line is 1–6 from the bottom of the
-// hexagram: 1–3 in the lower trigram, 4–6 in the upper.
+// Hexagrams, the moving line, and the five-element reading of a body and a
+// use trigram. A hexagram's lines are counted 1–6 from its bottom: 1–3 in the
+// lower trigram, 4–6 in the upper.
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "language.hpp"
+#include "trigram.hpp"
 
 namespace tovrel {
 
-// The code of a trigram number 1–8: returns 0–7 (乾 1 is 7, 坤 8 is 0).
-[[nodiscard]] constexpr std::uint8_t TrigramCodeOf(int number) { return static_cast<std::uint8_t>(8 - number); }
-
-// The number of a trigram code 0–7: returns 1–8.
-[[nodiscard]] constexpr int TrigramNumberOf(std::uint8_t code) { return 8 - (code & 7); }
-
-// "乾" … "坤" for a code 0–7.
-[[nodiscard]] std::u16string_view TrigramName(std::uint8_t code, Language language);
-
-// The element "金" "木" "水" "火" or "土" of a code 0–7, as the five-element
-// cycles are written (simplified).
-[[nodiscard]] char16_t GuaElement(std::uint8_t code);
-
-// The element of a code 0–7 as text in `language`.
-[[nodiscard]] std::u16string_view TrigramElementName(std::uint8_t code, Language language);
-
 struct Hexagram {
-    std::uint8_t upper = 0;  // trigram code 0–7
-    std::uint8_t lower = 0;  // trigram code 0–7
+    Trigram upper;
+    Trigram lower;
     friend constexpr bool operator==(Hexagram, Hexagram) = default;
+};
+
+// The line that moves in a cast: 1–6 from the bottom of the hexagram.
+class MovingLine {
+public:
+    constexpr MovingLine() = default;  // the bottom line
+
+    // Line `number` 1–6; any other number is taken modulo 6, 0 as 6.
+    [[nodiscard]] static constexpr MovingLine Of(int number) { return MovingLine(((number - 1) % 6 + 6) % 6 + 1); }
+
+    [[nodiscard]] constexpr int Number() const { return number_; }                       // returns 1–6
+    [[nodiscard]] constexpr bool InUpperTrigram() const { return number_ > 3; }          // lines 4–6
+    [[nodiscard]] constexpr int LineInTrigram() const { return (number_ - 1) % 3 + 1; }  // returns 1–3
+
+    friend constexpr bool operator==(MovingLine, MovingLine) = default;
+
+private:
+    constexpr explicit MovingLine(int number) : number_(number) {}
+    int number_ = 1;
 };
 
 // The primary, mutual and changed hexagrams of a cast.
@@ -47,24 +47,14 @@ struct HexagramStages {
     [[nodiscard]] constexpr std::array<Hexagram, 3> InOrder() const { return {primary, mutual, changed}; }
 };
 
-// The bit of line 1–6 in its trigram's code: line 1 (or 4) is bit 2, line 3
-// (or 6) bit 0.
-[[nodiscard]] constexpr std::uint8_t LineBit(int line) {
-    return static_cast<std::uint8_t>(4U >> static_cast<unsigned>((line - 1) % 3));
-}
-
-// The three hexagrams for a primary hexagram and a moving line 1–6.
-[[nodiscard]] constexpr HexagramStages DeriveGua(Hexagram primary, int moving_line) {
-    const unsigned up = primary.upper;
-    const unsigned down = primary.lower;
-    const Hexagram mutual{static_cast<std::uint8_t>(((down << 2U) | (up >> 1U)) & 7U),
-                          static_cast<std::uint8_t>(((down << 1U) | (up >> 2U)) & 7U)};
-    // A moving line outside 1–6 turns nothing over.
+// The three hexagrams for a primary hexagram and its moving line.
+[[nodiscard]] constexpr HexagramStages DeriveGua(Hexagram primary, MovingLine moving) {
+    const unsigned up = primary.upper.Code();
+    const unsigned down = primary.lower.Code();
+    const Hexagram mutual{Trigram::OfCode((down << 2U) | (up >> 1U)), Trigram::OfCode((down << 1U) | (up >> 2U))};
     Hexagram changed = primary;
-    if (moving_line >= 1 && moving_line <= 6) {
-        std::uint8_t& trigram = moving_line <= 3 ? changed.lower : changed.upper;
-        trigram ^= LineBit(moving_line);
-    }
+    Trigram& trigram = moving.InUpperTrigram() ? changed.upper : changed.lower;
+    trigram = trigram.Turned(moving.LineInTrigram());
     return {primary, mutual, changed};
 }
 
@@ -72,11 +62,11 @@ struct HexagramStages {
 // false for a broken (yin) line and for a line number outside 1–6.
 [[nodiscard]] constexpr bool IsSolidLine(Hexagram hexagram, int line) {
     if (line < 1 || line > 6) return false;
-    return ((line <= 3 ? hexagram.lower : hexagram.upper) & LineBit(line)) != 0;
+    return (line <= 3 ? hexagram.lower : hexagram.upper).IsSolid((line - 1) % 3 + 1);
 }
 
 // The use trigram holds the moving line; the other is the body.
-[[nodiscard]] constexpr bool UpperIsUse(int moving_line) { return moving_line > 3; }
+[[nodiscard]] constexpr bool UpperIsUse(MovingLine moving) { return moving.InUpperTrigram(); }
 
 // "用" for the use trigram, "体" for the body.
 [[nodiscard]] std::u16string_view RoleName(bool is_use, Language language);
@@ -89,8 +79,14 @@ enum class Verdict {
     UseOvercomesBody,  // 用克体
 };
 
-// The relation of a body element to a use element in the five-element cycles.
-[[nodiscard]] Verdict VerdictOf(char16_t body, char16_t use);
+// The relation of the body's element to the use's in the cycles of the elements.
+[[nodiscard]] constexpr Verdict VerdictOf(Element body, Element use) {
+    if (body == use) return Verdict::BodySameAsUse;
+    if (Generates(body, use)) return Verdict::BodyGeneratesUse;
+    if (Overcomes(body, use)) return Verdict::BodyOvercomesUse;
+    if (Generates(use, body)) return Verdict::UseGeneratesBody;
+    return Verdict::UseOvercomesBody;
+}
 
 // "体生用", "体克用", "体用比和", "用生体" or "用克体".
 [[nodiscard]] std::u16string_view VerdictName(Verdict verdict, Language language);
@@ -98,13 +94,12 @@ enum class Verdict {
 // The reading about money for a verdict.
 [[nodiscard]] std::u16string_view VerdictText(Verdict verdict, Language language);
 
-// The verdict of a hexagram with roles set by the moving line 1–6.
-[[nodiscard]] Verdict HexagramVerdict(Hexagram hexagram, int moving_line);
+// The verdict of a hexagram with roles set by the moving line.
+[[nodiscard]] Verdict GuaVerdict(Hexagram hexagram, MovingLine moving);
 
 // Both trigrams with role, name and element, then CR LF CR LF:
-// "用 坤土,体 坎水\r\n\r\n"; in simplified characters without a language.
-[[nodiscard]] std::u16string GuaText(Hexagram hexagram, int moving_line, Language language);
-[[nodiscard]] std::u16string GuaText(Hexagram hexagram, int moving_line);
+// "用 坤土,体 坎水\r\n\r\n".
+[[nodiscard]] std::u16string GuaText(Hexagram hexagram, MovingLine moving, Language language);
 
 // The King Wen number 1–64 of a hexagram.
 [[nodiscard]] int HexagramNumber(Hexagram hexagram);

@@ -5,31 +5,32 @@
 
 namespace tovrel {
 
-Reading ReadingOf(Moment x) {
+Reading ReadingOf(const CastRequest& request) {
     Reading reading;
-    reading.moment = x;
-    reading.civil = SplitMoment(x);
+    reading.request = request;
+    reading.civil = SplitMoment(request.moment);
+    int year_branch_index = 0;
+    LunarDate lunar_date;
     if (reading.civil) {
         const int lunar_code = LunarCodeOfDate(reading.civil->date);
-        reading.in_table = lunar_code != 0;
-        reading.lunar = LunarDateOf(lunar_code);
-        const int named_year = NamedYearOf(reading.civil->date, reading.lunar.month);
-        reading.year_stem_index = YearStemIndex(named_year);
-        reading.year_branch_index = YearBranchIndex(named_year);
+        if (lunar_code != 0) lunar_date = LunarDateOf(lunar_code);
+        const int named_year = NamedYearOf(reading.civil->date, lunar_date.month);
+        year_branch_index = YearBranchIndex(named_year);
+        if (lunar_code != 0) reading.lunar = LunarPart{lunar_date, YearStemIndex(named_year), year_branch_index};
         reading.double_hour_index = DoubleHourIndex(reading.civil->Hour());
     }
-    reading.steps = CastStepsOf(reading.year_branch_index, reading.lunar, reading.double_hour_index);
-    reading.upper_is_use = UpperIsUse(reading.steps.moving_line);
-    reading.stages =
-        StagesOf(reading.steps.upper_trigram_number, reading.steps.lower_trigram_number, reading.steps.moving_line);
+    reading.steps = CastStepsOf(year_branch_index, lunar_date, reading.double_hour_index);
+    reading.stages = StagesOf(reading.steps.primary, reading.steps.moving_line);
     return reading;
 }
 
+Reading ReadingOf(Moment x) { return ReadingOf(TimeRequest(x)); }
+
 std::u16string ChineseDateText(const Reading& reading, Language language) {
-    if (!reading.in_table) return {};
-    return std::u16string{StemName(reading.year_stem_index, language)}
-        .append(YearAnimalName(reading.year_branch_index, language))
-        .append(LunarMonthDayNameOf(reading.lunar, language));
+    if (!reading.lunar) return {};
+    return std::u16string{StemName(reading.lunar->year_stem_index, language)}
+        .append(YearAnimalName(reading.lunar->year_branch_index, language))
+        .append(LunarMonthDayNameOf(reading.lunar->date, language));
 }
 
 }  // namespace tovrel

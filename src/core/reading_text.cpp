@@ -2,17 +2,15 @@
 
 #include "cast_steps_text.hpp"
 #include "classic_words.hpp"
-#include "report.hpp"
 
 namespace tovrel {
 
-ReadingText ReadingTextOf(const Reading& reading, std::u16string_view date_time_text, Language language) {
-    return {ReportLines(ReportItems(reading, date_time_text, language)), CastStepLines(reading, language),
-            ClassicLines(reading, language)};
+ReadingText ReadingTextOf(const Reading& reading, const ClockText& clock, Language language) {
+    return {ReportLinesOf(reading, clock, language), CastStepLines(reading, language), ClassicLines(reading, language)};
 }
 
 std::vector<std::u16string> PrintedLines(const ReadingText& text, PrintedParts parts) {
-    std::vector<std::u16string> lines = text.report;
+    std::vector<std::u16string> lines = LineTexts(text.report);
     const auto add = [&lines](const std::vector<std::u16string>& part) {
         if (part.empty()) return;
         lines.emplace_back();

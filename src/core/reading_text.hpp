@@ -6,19 +6,21 @@
 #include <string_view>
 #include <vector>
 
+#include "date_time_text.hpp"
 #include "language.hpp"
 #include "reading.hpp"
+#include "report.hpp"
 
 namespace tovrel {
 
 struct ReadingText {
-    std::vector<std::u16string> report;   // the report's lines, as the window's box reads them
+    std::vector<ReportLine> report;       // the report's lines, as the window's box reads them
     std::vector<std::u16string> steps;    // how the cast was made; none outside 1901–2050
     std::vector<std::u16string> classic;  // the classic's words (ClassicLines); none outside 1901–2050
 };
 
-// `date_time_text` is the moment as the user's locale writes it.
-[[nodiscard]] ReadingText ReadingTextOf(const Reading& reading, std::u16string_view date_time_text, Language language);
+// `clock` is the moment as the user's locale writes it.
+[[nodiscard]] ReadingText ReadingTextOf(const Reading& reading, const ClockText& clock, Language language);
 
 // Which parts follow the report where printed.
 struct PrintedParts {

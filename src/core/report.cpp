@@ -1,7 +1,6 @@
 #include "report.hpp"
 
 #include "branches.hpp"
-#include "date_time_text.hpp"
 #include "filled_text.hpp"
 #include "texts.hpp"
 
@@ -11,28 +10,68 @@ namespace {
 
 constexpr std::u16string_view kLineBreak = u"\r\n";
 
-std::vector<std::u16string> OutsideTableItems(const Reading& reading, const ReportTexts& texts) {
-    // The ISO form, since a locale's two-digit year would pass 1899 off as 1999.
-    const std::string iso = reading.civil ? IsoText(*reading.civil) : std::string{};
-    const std::u16string clock = iso.empty() ? std::u16string{texts.no_date} : std::u16string(iso.begin(), iso.end());
-    return {
-        Filled(texts.clock, {{u"clock", clock}}) + std::u16string{kLineBreak},
-        std::u16string{texts.outside_table} + std::u16string{kLineBreak},
-        std::u16string{texts.set_clock},
-    };
+ReportLine Line(ReportLineKind kind, std::u16string text) { return {kind, std::move(text), {}, {}}; }
+
+ReportLine Empty() { return Line(ReportLineKind::kEmpty, {}); }
+
+// A stage's two lines of text, its heading and its verdict, with the empty
+// lines after each; StagesText joins the same pieces.
+void AddStages(std::vector<ReportLine>& lines, const Reading& reading, Language language) {
+    const MovingLine moving = reading.steps.moving_line;
+    for (std::size_t i = 0; i < reading.stages.size(); ++i) {
+        const Stage& stage = reading.stages[i];
+        const auto heading = ItemLines(
+            std::u16string{StageNames(language)[i]}.append(u"：").append(GuaText(stage.hexagram, moving, language)));
+        lines.push_back(Line(ReportLineKind::kStage, heading.front()));
+        lines.push_back(Empty());
+        const std::u16string_view verdict = VerdictText(stage.verdict, language);
+        lines.push_back({ReportLineKind::kVerdict,
+                         std::u16string{kVerdictIndent}.append(verdict),
+                         std::u16string{kVerdictIndent},
+                         {}});
+        lines.push_back(Empty());
+    }
 }
 
 }  // namespace
 
-std::vector<std::u16string> ReportItems(const Reading& reading, std::u16string_view date_time_text, Language language) {
-    const Texts& texts = TextsOf(language);
-    if (!reading.in_table) return OutsideTableItems(reading, texts.report);
+std::u16string DateLineHead(std::u16string_view chinese_date, int double_hour_index, Language language) {
+    return std::u16string{chinese_date}
+        .append(u" ")
+        .append(EarthlyBranch(double_hour_index, language))
+        .append(TextsOf(language).calendar.double_hour);
+}
 
-    std::u16string first = ChineseDateText(reading, language);
-    first.append(u" ").append(EarthlyBranch(reading.double_hour_index, language)).append(texts.calendar.double_hour);
-    first.append(u"  ").append(DateTimeTextIn(date_time_text, language)).append(kLineBreak);
-    return {std::move(first), StagesText(reading.stages, reading.steps.moving_line, language),
-            std::u16string{texts.report.note}};
+std::u16string DateLineText(std::u16string_view head, std::u16string_view date_time_text, Language language) {
+    return std::u16string{head}.append(u"  ").append(DateTimeTextIn(date_time_text, language));
+}
+
+std::vector<ReportLine> ReportLinesOf(const Reading& reading, const ClockText& clock, Language language) {
+    if (!reading.InTable()) return OutsideTableLines(reading.civil, language);
+    const ClockText shown{DateTimeTextIn(clock.date, language), DateTimeTextIn(clock.time, language)};
+    std::u16string head = DateLineHead(ChineseDateText(reading, language), reading.double_hour_index, language);
+    std::u16string text = DateLineText(head, shown.Joined(), language);
+    std::vector<ReportLine> lines{{ReportLineKind::kDate, std::move(text), std::move(head), shown}, Empty()};
+    AddStages(lines, reading, language);
+    lines.push_back(Empty());
+    lines.push_back(Line(ReportLineKind::kNote, std::u16string{TextsOf(language).report.note}));
+    return lines;
+}
+
+std::vector<ReportLine> OutsideTableLines(const std::optional<CivilMoment>& civil, Language language) {
+    const ReportTexts& texts = TextsOf(language).report;
+    const std::string iso = civil ? IsoText(*civil) : std::string{};
+    const std::u16string clock = iso.empty() ? std::u16string{texts.no_date} : std::u16string(iso.begin(), iso.end());
+    return {Line(ReportLineKind::kStatement, Filled(texts.clock, {{u"clock", clock}})), Empty(),
+            Line(ReportLineKind::kStatement, std::u16string{texts.outside_table}), Empty(),
+            Line(ReportLineKind::kStatement, std::u16string{texts.set_clock})};
+}
+
+std::vector<std::u16string> LineTexts(const std::vector<ReportLine>& lines) {
+    std::vector<std::u16string> texts;
+    texts.reserve(lines.size());
+    for (const ReportLine& line : lines) texts.push_back(line.text);
+    return texts;
 }
 
 std::vector<std::u16string> ItemLines(std::u16string_view item) {
@@ -43,16 +82,6 @@ std::vector<std::u16string> ItemLines(std::u16string_view item) {
         if (end == std::u16string_view::npos) return lines;
         item.remove_prefix(end + kLineBreak.size());
     }
-}
-
-std::vector<std::u16string> ReportLines(const std::vector<std::u16string>& items) {
-    std::vector<std::u16string> lines;
-    for (const auto& item : items) {
-        auto item_lines = ItemLines(item);
-        lines.insert(lines.end(), std::make_move_iterator(item_lines.begin()),
-                     std::make_move_iterator(item_lines.end()));
-    }
-    return lines;
 }
 
 }  // namespace tovrel

@@ -1,32 +1,64 @@
 #pragma once
-// The report shown for a reading, as the items the window adds to its text box
-// and as the lines the text box then reads.
+// The report shown for a reading, line by line, each line with its kind, so
+// that a front end lays it out without reading its text: the date line, each
+// stage's heading and verdict, the note. Its text is what the window's box
+// shows, and what tovrel-cli prints.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "date_time_text.hpp"
 #include "language.hpp"
 #include "reading.hpp"
 
 namespace tovrel {
 
-// The items in the order they are added. For a reading in 1901–2050: the date
-// line ("戊戌狗腊月初一 巳时  " and the locale's date and time, then CR LF),
-// the reading of the three stages, and the note. For any other: the clock's
-// date and time as "YYYY-MM-DD HH:MM:SS", a statement that the calendar covers
-// 1901–2050, and a hint to set the clock.
-// `date_time_text` is the moment as the user's locale writes it
-// (UserDateTimeText, or DateTimeText for a chosen locale); where the locale
-// wrote Chinese of the other script, its characters follow `language`.
-[[nodiscard]] std::vector<std::u16string> ReportItems(const Reading& reading, std::u16string_view date_time_text,
-                                                      Language language);
+enum class ReportLineKind {
+    kDate,       // the Chinese date and double-hour, then the clock's date and time
+    kStage,      // a stage's label and its trigrams: "开始：用 坤土,体 坎水"
+    kVerdict,    // a stage's verdict under it, indented
+    kNote,       // the note that ends the report
+    kEmpty,      // an empty line
+    kStatement,  // what the report says of a moment outside 1901–2050
+};
+
+struct ReportLine {
+    ReportLineKind kind = ReportLineKind::kEmpty;
+    std::u16string text;  // the line as the window's box shows it
+    // kDate: the Chinese date and double-hour ("戊戌狗腊月初一 巳时"), which two
+    // spaces and the clock's text follow. kVerdict: the indent before the verdict.
+    std::u16string head;
+    ClockText clock;  // kDate: the clock's date and time, in the report's script
+};
+
+// The head of the date line: the Chinese date, a space, and the double-hour
+// (index 0–11) as its branch and 时: "戊戌狗腊月初一 巳时".
+[[nodiscard]] std::u16string DateLineHead(std::u16string_view chinese_date, int double_hour_index, Language language);
+
+// The date line's text: the head, two spaces, and the clock's text in the
+// report's script (DateTimeTextIn).
+[[nodiscard]] std::u16string DateLineText(std::u16string_view head, std::u16string_view date_time_text,
+                                          Language language);
+
+// The report's lines. For a reading in 1901–2050: the date line, an empty
+// line, each stage's heading, an empty line, its verdict and an empty line,
+// one more empty line, and the note. For any other: OutsideTableLines.
+// `clock` is the moment as the user's locale writes it.
+[[nodiscard]] std::vector<ReportLine> ReportLinesOf(const Reading& reading, const ClockText& clock, Language language);
+
+// The lines for a moment outside 1901–2050: the clock's date and time as
+// "YYYY-MM-DD HH:MM:SS" (a locale's year could pass 1899 off as 1999), that the
+// calendar covers 1901–2050, and a hint to set the clock, with empty lines
+// between.
+[[nodiscard]] std::vector<ReportLine> OutsideTableLines(const std::optional<CivilMoment>& civil, Language language);
+
+// The text of each line.
+[[nodiscard]] std::vector<std::u16string> LineTexts(const std::vector<ReportLine>& lines);
 
 // The lines that adding `item` to a text box makes: one per CR LF-separated
 // part, so a CR LF at the end leaves an empty line. Always at least one line.
 [[nodiscard]] std::vector<std::u16string> ItemLines(std::u16string_view item);
-
-// The lines of all the items, in order.
-[[nodiscard]] std::vector<std::u16string> ReportLines(const std::vector<std::u16string>& items);
 
 }  // namespace tovrel

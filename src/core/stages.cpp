@@ -4,25 +4,20 @@
 
 namespace tovrel {
 
-std::array<Stage, 3> StagesOf(int upper_trigram_number, int lower_trigram_number, int moving_line) {
-    const HexagramStages hexagrams =
-        DeriveGua({TrigramCodeOf(upper_trigram_number), TrigramCodeOf(lower_trigram_number)}, moving_line);
+std::array<Stage, 3> StagesOf(Hexagram primary, MovingLine moving) {
+    const std::array<Hexagram, 3> in_order = DeriveGua(primary, moving).InOrder();
     std::array<Stage, 3> stages;
-    const std::array<Hexagram, 3> in_order = hexagrams.InOrder();
-    for (std::size_t i = 0; i < stages.size(); ++i) {
-        stages[i] = {in_order[i], HexagramVerdict(in_order[i], moving_line)};
-    }
+    for (std::size_t i = 0; i < stages.size(); ++i) stages[i] = {in_order[i], GuaVerdict(in_order[i], moving)};
     return stages;
 }
 
 const std::array<std::u16string_view, 3>& StageNames(Language language) { return TextsOf(language).report.stage_names; }
 
-std::u16string StagesText(const std::array<Stage, 3>& stages, int moving_line, Language language) {
-    constexpr std::u16string_view kIndent = u"            ";  // twelve spaces
+std::u16string StagesText(const std::array<Stage, 3>& stages, MovingLine moving, Language language) {
     std::u16string text;
     for (std::size_t i = 0; i < stages.size(); ++i) {
-        text.append(StageNames(language)[i]).append(u"：").append(GuaText(stages[i].hexagram, moving_line, language));
-        text.append(kIndent).append(VerdictText(stages[i].verdict, language)).append(u"\r\n\r\n");
+        text.append(StageNames(language)[i]).append(u"：").append(GuaText(stages[i].hexagram, moving, language));
+        text.append(kVerdictIndent).append(VerdictText(stages[i].verdict, language)).append(u"\r\n\r\n");
     }
     return text;
 }

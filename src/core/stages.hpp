@@ -16,16 +16,19 @@ struct Stage {
     Verdict verdict = Verdict::BodySameAsUse;  // the body's element against the use's
 };
 
-// The primary, mutual and changed hexagrams with their verdicts, for trigram
-// numbers 1–8 and a moving line 1–6, which also decides body and use.
-[[nodiscard]] std::array<Stage, 3> StagesOf(int upper_trigram_number, int lower_trigram_number, int moving_line);
+// The primary, mutual and changed hexagrams with their verdicts; the moving
+// line also decides body and use.
+[[nodiscard]] std::array<Stage, 3> StagesOf(Hexagram primary, MovingLine moving);
 
 // The stages' labels, in order: beginning, course, outcome (开始, 事中, 结果).
 [[nodiscard]] const std::array<std::u16string_view, 3>& StageNames(Language language);
 
+// The indent of a verdict under its stage: twelve spaces.
+inline constexpr std::u16string_view kVerdictIndent = u"            ";
+
 // The reading's text of three stages, each its label, "：", GuaText of its
-// hexagram ("用 坤土,体 坎水\r\n\r\n"), twelve spaces, its verdict's text and
-// "\r\n\r\n".
-[[nodiscard]] std::u16string StagesText(const std::array<Stage, 3>& stages, int moving_line, Language language);
+// hexagram ("用 坤土,体 坎水\r\n\r\n"), the verdict's indent, its verdict's text
+// and "\r\n\r\n".
+[[nodiscard]] std::u16string StagesText(const std::array<Stage, 3>& stages, MovingLine moving, Language language);
 
 }  // namespace tovrel

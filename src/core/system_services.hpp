@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include "date_time_text.hpp"
 #include "language.hpp"
 #include "moment.hpp"
 
@@ -15,13 +16,17 @@ namespace tovrel {
 // The present moment of the local clock (system time in the local time zone).
 [[nodiscard]] Moment CurrentMoment();
 
-// x as the user's locale settings write it: the short date, a space and the
-// long time; the date alone at exactly midnight. Empty for a moment the
-// platform cannot write.
-[[nodiscard]] std::u16string UserDateTimeText(Moment x);
+// x as the user's locale settings write it: the short date, its year in full,
+// and the long time, which is empty at exactly midnight. Empty for a moment
+// the platform cannot write.
+[[nodiscard]] ClockText UserClockText(Moment x);
+
+// UserClockText joined: the date, a space and the time.
+[[nodiscard]] inline std::u16string UserDateTimeText(Moment x) { return UserClockText(x).Joined(); }
 
 // The language the user's locale names (LanguageOfLocaleName): on POSIX
 // systems LC_ALL, else LC_MESSAGES, else LANG; on Windows the user's locale.
+// None in a web browser, where the page chooses by the browser's languages.
 [[nodiscard]] Language UserLanguage();
 
 // Whether the local time zone's clocks show this wall-clock time: false for a

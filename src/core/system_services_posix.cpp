@@ -11,7 +11,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "date_time_text.hpp"
 #include "system_services.hpp"
 
 namespace tovrel {
@@ -60,10 +59,10 @@ Moment CurrentMoment() {
     return MomentOf(date, time_of_day);
 }
 
-std::u16string UserDateTimeText(Moment x) {
+ClockText UserClockText(Moment x) {
     const LocaleHandle time_locale{newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr))};
-    if (!time_locale) return ClassicDateTimeText(x);  // a locale that is not installed
-    return DateTimeText(x, UserLocale(), PatternsOf(time_locale.get()));
+    if (!time_locale) return ClassicClockText(x);  // a locale that is not installed
+    return ClockTextOf(x, UserLocale(), PatternsOf(time_locale.get()));
 }
 
 Language UserLanguage() {

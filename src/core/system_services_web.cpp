@@ -1,5 +1,6 @@
 // The system services in a web browser (WebAssembly): the JavaScript clock and
-// time zone, and the browser's locale through Intl.DateTimeFormat.
+// time zone, and the browser's locale through Intl.DateTimeFormat. The page
+// chooses its language itself, before the core has loaded.
 
 #include <emscripten/emscripten.h>
 
@@ -20,13 +21,12 @@ EM_JS(void, LocalClockFields, (int* fields), {
     values.forEach((value, i) => { HEAP32[(fields >> 2) + i] = value; });
 });
 
-// Writes a wall-clock date and time as the browser's locale does (the date
-// with the year in full, then with `with_time` a space and the time) as UTF-16
-// into `out`, at most `capacity` units; returns the text's whole length, which
-// may be more than `capacity`, or 0 when Intl cannot write it. The formatters are
-// made on the first call and kept.
-EM_JS(int, WriteLocaleDateTime, (int y, int mo, int d, int h, int mi, int s, int with_time, char16_t* out,
-                                  int capacity), {
+// Writes a wall-clock date (`part` 0, with the year in full) or its time
+// (`part` 1) as the browser's locale does, as UTF-16 into `out`, at most
+// `capacity` units; returns the text's whole length, which may be more than
+// `capacity`, or 0 when Intl cannot write it. The formatters are made on the
+// first call and kept.
+EM_JS(int, WriteLocaleDateTime, (int y, int mo, int d, int h, int mi, int s, int part, char16_t* out, int capacity), {
     // The fields are shown as they are: they are read back in UTC, so no zone moves them.
     const at = new Date(0);
     at.setUTCFullYear(y, mo - 1, d);
@@ -34,13 +34,12 @@ EM_JS(int, WriteLocaleDateTime, (int y, int mo, int d, int h, int mi, int s, int
     let text;
     try {
         if (!Module.tovrelFormats) {
-            Module.tovrelFormats = {
-                date: new Intl.DateTimeFormat(undefined, {timeZone: 'UTC', year: 'numeric', month: 'numeric', day: 'numeric'}),
-                time: new Intl.DateTimeFormat(undefined, {timeZone: 'UTC', timeStyle: 'medium'})
-            };
+            Module.tovrelFormats = [
+                new Intl.DateTimeFormat(undefined, {timeZone: 'UTC', year: 'numeric', month: 'numeric', day: 'numeric'}),
+                new Intl.DateTimeFormat(undefined, {timeZone: 'UTC', timeStyle: 'medium'})
+            ];
         }
-        text = Module.tovrelFormats.date.format(at);
-        if (with_time) text += ' ' + Module.tovrelFormats.time.format(at);
+        text = Module.tovrelFormats[part].format(at);
     } catch (e) {
         return 0;
     }
@@ -60,15 +59,6 @@ EM_JS(int, LocalClocksShow, (int y, int mo, int d, int h, int mi, int s), {
                : 0;
 });
 
-// Writes the first Chinese entry of the browser's languages ("zh-TW") as
-// ASCII into `out`, at most `capacity` bytes with its NUL; an empty text where
-// none is Chinese.
-EM_JS(void, WriteFirstChineseLanguage, (char* out, int capacity), {
-    const chinese = (tag) => tag.split("-")[0].toLowerCase() === "zh";
-    const tag = (navigator.languages || [navigator.language]).find(chinese) || "";
-    stringToUTF8(tag.replace(/[^\x20-\x7e]/g, ""), out, capacity);
-});
-
 // clang-format on
 
 }  // namespace
@@ -84,31 +74,30 @@ Moment CurrentMoment() {
     return MomentOf(date, hours{f[3]} + minutes{f[4]} + seconds{f[5]} + milliseconds{f[6]});
 }
 
-std::u16string UserDateTimeText(Moment x) {
+ClockText UserClockText(Moment x) {
     const auto civil = SplitMoment(x);
     if (!civil) return {};
     const hh_mm_ss<milliseconds> time{civil->time_of_day};
-    const auto write = [&](std::u16string& text) {
+    const auto write = [&](int part, std::u16string& text) {
         return static_cast<std::size_t>(WriteLocaleDateTime(
             static_cast<int>(civil->date.year()), static_cast<int>(static_cast<unsigned>(civil->date.month())),
             static_cast<int>(static_cast<unsigned>(civil->date.day())), static_cast<int>(time.hours().count()),
-            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
-            civil->time_of_day.count() != 0 ? 1 : 0, text.data(), static_cast<int>(text.size())));
+            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()), part, text.data(),
+            static_cast<int>(text.size())));
     };
-    std::u16string text(64, u'\0');
-    const std::size_t length = write(text);
-    if (length > text.size()) {  // a locale's long text: write it again whole
-        text.resize(length);
-        write(text);
-    }
-    text.resize(std::min(length, text.size()));
+    const auto written = [&](int part) {
+        std::u16string text(64, u'\0');
+        const std::size_t length = write(part, text);
+        if (length > text.size()) {  // a locale's long text: write it again whole
+            text.resize(length);
+            write(part, text);
+        }
+        text.resize(std::min(length, text.size()));
+        return text;
+    };
+    ClockText text{written(0), {}};
+    if (civil->time_of_day.count() != 0) text.time = written(1);
     return text;
-}
-
-Language UserLanguage() {
-    std::array<char, 64> tag{};
-    WriteFirstChineseLanguage(tag.data(), static_cast<int>(tag.size()));
-    return LanguageOfLocaleName(tag.data());
 }
 
 bool ShownByLocalClocks(year_month_day date, seconds time_of_day) {

@@ -66,8 +66,8 @@ std::wstring FullYearPicture(std::wstring_view picture) {
 // gives none.
 std::wstring UserShortDatePicture() {
     std::array<wchar_t, 128> picture{};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTDATE, picture.data(), static_cast<int>(picture.size())) ==
-        0) {
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTDATE, picture.data(),
+                        static_cast<int>(picture.size())) == 0) {
         return {};
     }
     return FullYearPicture(picture.data());
@@ -82,21 +82,21 @@ Moment CurrentMoment() {
     return MomentOf(date, hours{st.wHour} + minutes{st.wMinute} + seconds{st.wSecond} + milliseconds{st.wMilliseconds});
 }
 
-std::u16string UserDateTimeText(Moment x) {
+ClockText UserClockText(Moment x) {
     const auto civil = SplitMoment(x);
     if (!civil || static_cast<int>(civil->date.year()) < kFirstSystemYear) return {};
     const SYSTEMTIME st = SystemTimeOf(civil->date, civil->time_of_day);
     const std::wstring picture = UserShortDatePicture();
-    std::u16string text = Formatted([&st, &picture](wchar_t* out, int size) {
+    ClockText text;
+    text.date = Formatted([&st, &picture](wchar_t* out, int size) {
         return picture.empty()
                    ? GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, out, size, nullptr)
                    : GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &st, picture.c_str(), out, size, nullptr);
     });
-    if (text.empty() || civil->time_of_day.count() == 0) return text;
-    const std::u16string time = Formatted([&st](wchar_t* out, int size) {
+    if (text.date.empty() || civil->time_of_day.count() == 0) return text;
+    text.time = Formatted([&st](wchar_t* out, int size) {
         return GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &st, nullptr, out, size);
     });
-    if (!time.empty()) text.append(u" ").append(time);
     return text;
 }
 

@@ -12,16 +12,18 @@ void TDatas::SetDate(Moment x) {
     if (x == FDate) return;
     FDate = x;
     const Reading reading = ReadingOf(x);
-    FInTable = reading.in_table;
-    FDatestr = ChineseDateText(reading, Language::kZhCN);
-    FUPG = reading.steps.upper_trigram_number;
-    FDownG = reading.steps.lower_trigram_number;
-    FChangY = reading.steps.moving_line;
+    FInTable = reading.InTable();
+    FDatestr = ChineseDateText(reading, FLanguage);
+    FUPG = reading.steps.primary.upper.Number();
+    FDownG = reading.steps.primary.lower.Number();
+    FChangY = reading.steps.moving_line.Number();
 }
 
 std::u16string TDatas::Result() const {
     if (!IsCast()) return {};
-    return StagesText(StagesOf(FUPG, FDownG, FChangY), FChangY, Language::kZhCN);
+    const Hexagram primary{.upper = Trigram::OfNumber(FUPG), .lower = Trigram::OfNumber(FDownG)};
+    const MovingLine moving = MovingLine::Of(FChangY);
+    return StagesText(StagesOf(primary, moving), moving, FLanguage);
 }
 
 }  // namespace tovrel

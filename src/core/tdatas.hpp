@@ -1,17 +1,22 @@
 #pragma once
 // The casting record: assigning a moment casts a hexagram by the plum-blossom
 // rule of year, month, day and double-hour; Result reads it for money. The
-// record keeps what a moment's reading gives it.
+// windows' start casts through it: create, assign the moment, read CnDate and
+// Result. The record keeps what the moment's reading gives it.
 
 #include <cstdint>
 #include <string>
 
+#include "language.hpp"
 #include "moment.hpp"
 
 namespace tovrel {
 
 class TDatas {
 public:
+    // A record that writes its texts in `language`.
+    explicit TDatas(Language language = Language::kZhCN) : FLanguage(language) {}
+
     [[nodiscard]] Moment Date() const { return FDate; }
     // Casts for x unless x equals the moment already held (exactly; NaN never does).
     void SetDate(Moment x);
@@ -35,6 +40,7 @@ public:
     [[nodiscard]] static int HourNo(int hour);
 
 private:
+    Language FLanguage;
     Moment FDate = 0.0;
     std::u16string FDatestr;
     bool FInTable = false;

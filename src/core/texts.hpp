@@ -24,15 +24,15 @@ struct CalendarTexts {
 };
 
 struct HexagramTexts {
-    std::array<std::u16string_view, 8> trigram_names;     // by trigram number 1–8: 乾 … 坤
-    std::array<std::u16string_view, 8> trigram_images;    // by trigram number: 天 … 地
-    std::array<std::u16string_view, 8> trigram_elements;  // by trigram number: 金 … 土
-    std::array<std::u16string_view, 64> short_names;      // by King Wen number: 乾 … 未济
-    std::u16string_view doubled;                          // a doubled trigram's name: {trigram}为{image}
-    std::u16string_view use;                              // 用
-    std::u16string_view body;                             // 体
-    std::array<std::u16string_view, 5> verdict_names;     // in the order of Verdict: 体生用 …
-    std::array<std::u16string_view, 5> verdict_texts;     // the reading about money for each
+    std::array<std::u16string_view, 8> trigram_names;   // by trigram number 1–8: 乾 … 坤
+    std::array<std::u16string_view, 8> trigram_images;  // by trigram number: 天 … 地
+    std::array<std::u16string_view, 5> element_names;   // in the order of Element: 金 水 木 火 土
+    std::array<std::u16string_view, 64> short_names;    // by King Wen number: 乾 … 未济
+    std::u16string_view doubled;                        // a doubled trigram's name: {trigram}为{image}
+    std::u16string_view use;                            // 用
+    std::u16string_view body;                           // 体
+    std::array<std::u16string_view, 5> verdict_names;   // in the order of Verdict: 体生用 …
+    std::array<std::u16string_view, 5> verdict_texts;   // the reading about money for each
 };
 
 struct ReportTexts {
@@ -61,12 +61,8 @@ struct ClassicTexts {
     std::array<std::u16string_view, 6> places;  // a line's place from the bottom: 初 二 三 四 五 上
     std::u16string_view solid;                  // a solid line's number: 九
     std::u16string_view broken;                 // a broken line's number: 六
-    std::u16string_view all_nine;               // 用九, read when all six lines of 乾 move
-    std::u16string_view all_nine_text;          // its words in the classic
-    std::u16string_view all_six;                // 用六, read when all six lines of 坤 move
-    std::u16string_view all_six_text;
-    std::u16string_view primary;      // the lines of the words: {hexagram}：{text}
-    std::u16string_view moving_line;  // {label}：{text}
+    std::u16string_view primary;                // the lines of the words: {hexagram}：{text}
+    std::u16string_view moving_line;            // {label}：{text}
     std::u16string_view mutual;
     std::u16string_view changed;
 };

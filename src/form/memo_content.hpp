@@ -18,9 +18,11 @@ struct MemoContent {
     std::optional<std::u16string> error;  // what the error message box says, when one stopped the report
 };
 
-// Reads `clock` once and writes the report for that moment in `language`, its
-// date and time written by `date_time_text`. An exception from either stops the
-// report: the box keeps no lines, and `error` holds the exception's what() (UTF-8).
+// Reads `clock` once and writes the report for that moment in `language`, as
+// the form's creation does: a casting record (TDatas) cast for the moment gives
+// the Chinese date and the reading, `date_time_text` the moment's date and
+// time. An exception from either stops the report: the box keeps no lines, and
+// `error` holds the exception's what() (UTF-8).
 [[nodiscard]] MemoContent MemoContentOf(const std::function<Moment()>& clock,
                                         const std::function<std::u16string(Moment)>& date_time_text, Language language);
 

@@ -17,11 +17,11 @@ std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
 
 std::string Utf8(char16_t c) { return ToUtf8(std::u16string_view{&c, 1}); }
 
-ordered_json TrigramJson(std::uint8_t code, bool is_use, Language language) {
+ordered_json TrigramJson(Trigram trigram, bool is_use, Language language) {
     return {{"role", Utf8(RoleName(is_use, language))},
-            {"number", TrigramNumberOf(code)},
-            {"name", Utf8(TrigramName(code, language))},
-            {"element", Utf8(TrigramElementName(code, language))}};
+            {"number", trigram.Number()},
+            {"name", Utf8(TrigramName(trigram, language))},
+            {"element", Utf8(ElementName(trigram.GuaElement(), language))}};
 }
 
 // The six lines from the bottom, "yang" for solid and "yin" for broken.
@@ -51,19 +51,19 @@ ordered_json StageJson(std::u16string_view label, const Stage& stage, bool upper
 
 ordered_json JsonReport(const Reading& reading, Language language) {
     const std::string local = reading.civil ? IsoText(*reading.civil, 'T') : std::string{};
-    ordered_json json = {{"moment", {{"local", local}, {"days_since_1899_12_30", reading.moment}}},
+    ordered_json json = {{"moment", {{"local", local}, {"days_since_1899_12_30", reading.request.moment}}},
                          {"lang", LanguageTag(language)},
-                         {"in_table", reading.in_table}};
-    if (!reading.in_table) return json;
+                         {"in_table", reading.InTable()}};
+    if (!reading.InTable()) return json;
 
     const CastSteps& steps = reading.steps;
     json["chinese_date"] = Utf8(ChineseDateText(reading, language));
     json["double_hour"] = {{"branch", Utf8(EarthlyBranch(reading.double_hour_index, language))},
                            {"number", steps.double_hour_number}};
-    json["upper_trigram"] = steps.upper_trigram_number;
-    json["lower_trigram"] = steps.lower_trigram_number;
-    json["moving_line"] = steps.moving_line;
-    json["cast"] = {{"year_branch", Utf8(EarthlyBranch(reading.year_branch_index, language))},
+    json["upper_trigram"] = steps.primary.upper.Number();
+    json["lower_trigram"] = steps.primary.lower.Number();
+    json["moving_line"] = steps.moving_line.Number();
+    json["cast"] = {{"year_branch", Utf8(EarthlyBranch(reading.lunar->year_branch_index, language))},
                     {"year_number", steps.year_number},
                     {"month_number", steps.month_number},
                     {"leap_month", steps.leap_month},
@@ -75,8 +75,8 @@ ordered_json JsonReport(const Reading& reading, Language language) {
     const ClassicWords words = ClassicWordsOf(reading, language);
     json["stages"] = ordered_json::array();
     for (std::size_t i = 0; i < reading.stages.size(); ++i) {
-        json["stages"].push_back(
-            StageJson(StageNames(language)[i], reading.stages[i], reading.upper_is_use, words.judgements[i], language));
+        json["stages"].push_back(StageJson(StageNames(language)[i], reading.stages[i], UpperIsUse(steps.moving_line),
+                                           words.judgements[i], language));
     }
     json["moving_line_text"] = {{"label", Utf8(words.moving_line_label)}, {"text", Utf8(words.moving_line_text)}};
     return json;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "fitted_size.hpp"
+
 namespace tovrel::qt {
 
 namespace {
@@ -40,14 +42,12 @@ Ink InkOf(const QFont& font, const QStringList& lines) {
 
 QFont MemoFont(const QFont& font, int pitch, const QStringList& lines) {
     const qreal baseline = pitch * 4.0 / 5.0;
-    const int smallest = std::max(1, font.pixelSize() / 2);
     QFont fitted = font;
-    for (int pixels = font.pixelSize(); pixels > smallest; --pixels) {
+    fitted.setPixelSize(form::LargestFittingSize(font.pixelSize(), [&](int pixels) {
         fitted.setPixelSize(pixels);
         const Ink ink = InkOf(fitted, lines);
-        if (ink.above <= baseline && ink.below <= pitch - baseline) return fitted;
-    }
-    fitted.setPixelSize(smallest);
+        return ink.above <= baseline && ink.below <= pitch - baseline;
+    }));
     return fitted;
 }
 

@@ -1,5 +1,6 @@
-// What the web page asks of the core: the reading for the present moment or for
-// a moment written in the address, in each language, as one JSON text.
+// What the web page asks of the core: the reading a request asks for, in one
+// language, as one JSON text. The page asks again, with the moment the answer
+// names, for the same reading in another language.
 
 #include <emscripten/emscripten.h>
 
@@ -11,6 +12,7 @@
 
 #include "classic_words.hpp"
 #include "json_report.hpp"
+#include "lunar_calendar.hpp"
 #include "moment_text.hpp"
 #include "notice.hpp"
 #include "reading_text.hpp"
@@ -34,9 +36,43 @@ std::string_view FaultName(tovrel::MomentTextFault fault) {
     return "malformed";
 }
 
+std::string_view KindName(tovrel::ReportLineKind kind) {
+    switch (kind) {
+        case tovrel::ReportLineKind::kDate: return "date";
+        case tovrel::ReportLineKind::kStage: return "stage";
+        case tovrel::ReportLineKind::kVerdict: return "verdict";
+        case tovrel::ReportLineKind::kNote: return "note";
+        case tovrel::ReportLineKind::kEmpty: return "empty";
+        case tovrel::ReportLineKind::kStatement: return "statement";
+    }
+    return "statement";
+}
+
+std::string Utf8(std::u16string_view text) { return tovrel::ToUtf8(text); }
+
 ordered_json Utf8Lines(const std::vector<std::u16string>& lines) {
     ordered_json json = ordered_json::array();
-    for (const auto& line : lines) json.push_back(tovrel::ToUtf8(line));
+    for (const auto& line : lines) json.push_back(Utf8(line));
+    return json;
+}
+
+// Each line of the report with its kind and its text; the date line also with
+// its parts ("head", the Chinese date and double-hour; "date" and "time", the
+// clock's), a verdict with its "indent" and its "verdict".
+ordered_json ReportJson(const std::vector<tovrel::ReportLine>& lines) {
+    ordered_json json = ordered_json::array();
+    for (const tovrel::ReportLine& line : lines) {
+        ordered_json item = {{"kind", KindName(line.kind)}, {"text", Utf8(line.text)}};
+        if (line.kind == tovrel::ReportLineKind::kDate) {
+            item["head"] = Utf8(line.head);
+            item["date"] = Utf8(line.clock.date);
+            item["time"] = Utf8(line.clock.time);
+        } else if (line.kind == tovrel::ReportLineKind::kVerdict) {
+            item["indent"] = Utf8(line.head);
+            item["verdict"] = Utf8(std::u16string_view{line.text}.substr(line.head.size()));
+        }
+        json.push_back(std::move(item));
+    }
     return json;
 }
 
@@ -44,41 +80,64 @@ ordered_json Utf8Lines(const std::vector<std::u16string>& lines) {
 // none outside 1901–2050.
 ordered_json PrimaryLinesJson(const tovrel::Reading& reading, tovrel::Language language) {
     ordered_json lines = ordered_json::array();
-    if (!reading.in_table) return lines;
+    if (!reading.InTable()) return lines;
     for (const auto& line : tovrel::LineWordsOf(reading.stages[0].hexagram, language)) {
-        lines.push_back({{"label", tovrel::ToUtf8(line.label)}, {"text", tovrel::ToUtf8(line.text)}});
+        lines.push_back({{"label", Utf8(line.label)}, {"text", Utf8(line.text)}});
     }
     return lines;
 }
 
-// A reading as the page shows it in one language: "report", the lines the
-// window shows, with the browser's date text; "steps", how the cast was made,
-// as tovrel-cli --steps writes it; "classic", the classic's words as
+ordered_json TableJson() { return {{"first", tovrel::kFirstTableYear}, {"last", tovrel::kLastTableYear}}; }
+
+// A reading as the page shows it in one language: "lines", the report's lines
+// with their kinds, its date in the browser's locale; "steps", how the cast was
+// made, as tovrel-cli --steps writes it; "classic", the classic's words as
 // tovrel-cli --classic writes them; "primary_lines", every line's words in the
-// primary hexagram (none of these three outside 1901–2050); "cast", the
-// reading as tovrel-cli --json writes it; "notice", the entertainment notice.
-ordered_json View(const tovrel::Reading& reading, std::u16string_view date_time_text, tovrel::Language language) {
-    const tovrel::ReadingText text = tovrel::ReadingTextOf(reading, date_time_text, language);
-    ordered_json view;
-    view["report"] = Utf8Lines(text.report);
-    view["steps"] = Utf8Lines(text.steps);
-    view["classic"] = Utf8Lines(text.classic);
-    view["primary_lines"] = PrimaryLinesJson(reading, language);
-    view["cast"] = tovrel::JsonReport(reading, language);
-    view["notice"] = tovrel::ToUtf8(tovrel::EntertainmentNotice(language));
-    return view;
+// primary hexagram (none of these three outside 1901–2050); "cast", the reading
+// as tovrel-cli --json writes it; "notice", the entertainment notice.
+ordered_json ReadingJson(const tovrel::Reading& reading, tovrel::Language language) {
+    const tovrel::ReadingText text =
+        tovrel::ReadingTextOf(reading, tovrel::UserClockText(reading.request.moment), language);
+    return {{"lines", ReportJson(text.report)},
+            {"steps", Utf8Lines(text.steps)},
+            {"classic", Utf8Lines(text.classic)},
+            {"primary_lines", PrimaryLinesJson(reading, language)},
+            {"cast", tovrel::JsonReport(reading, language)},
+            {"notice", Utf8(tovrel::EntertainmentNotice(language))}};
 }
 
-// The page's answer for a moment: its reading in each language ("views", by
-// tag), so that the page shows it in either script without casting again.
-ordered_json Answer(tovrel::Moment x) {
-    const tovrel::Reading reading = tovrel::ReadingOf(x);
-    const std::u16string date_time_text = tovrel::UserDateTimeText(x);
-    ordered_json views;
-    for (const tovrel::Language language : tovrel::kLanguages) {
-        views[std::string(tovrel::LanguageTag(language))] = View(reading, date_time_text, language);
+// The answer to a request (JSON: "at", the wall-clock moment, or null for the
+// present one; "lang", the language's tag): the request as cast ("request":
+// its method and its moment to the second), "skipped_by_local_clocks" and
+// "utc_offset" of the moment written, and the reading in the language; or
+// {"fault": name, "year": year written} for a moment that cannot be cast.
+// Both give the calendar's years ("table").
+ordered_json Answer(const ordered_json& asked) {
+    const auto at = asked.find("at");
+    const auto lang = asked.find("lang");
+    const tovrel::Language language =
+        lang != asked.end() && lang->is_string()
+            ? tovrel::LanguageOfTag(lang->get<std::string>()).value_or(tovrel::Language::kZhCN)
+            : tovrel::Language::kZhCN;
+    tovrel::CastRequest request = tovrel::TimeRequest(tovrel::CurrentMoment());
+    ordered_json answer;
+    if (at != asked.end() && at->is_string()) {
+        const tovrel::MomentText read = tovrel::ReadMomentText(at->get<std::string>());
+        if (!read.moment) return {{"fault", FaultName(read.fault)}, {"year", read.year}, {"table", TableJson()}};
+        request.moment = *read.moment;
+        answer["skipped_by_local_clocks"] = tovrel::SkippedByLocalClocks(read);
+        answer["utc_offset"] =
+            read.utc_offset_minutes ? ordered_json(tovrel::UtcOffsetText(*read.utc_offset_minutes)) : ordered_json();
+    } else {
+        answer["skipped_by_local_clocks"] = false;
+        answer["utc_offset"] = nullptr;
     }
-    return {{"views", views}};
+    const tovrel::Reading reading = tovrel::ReadingOf(request);
+    answer["request"] = {{"method", "time"}, {"at", tovrel::IsoText(request.moment, 'T')}};
+    answer["lang"] = tovrel::LanguageTag(language);
+    answer["table"] = TableJson();
+    answer["reading"] = ReadingJson(reading, language);
+    return answer;
 }
 
 // A copy of `json` as text in memory from malloc, which the caller frees.
@@ -94,25 +153,11 @@ char* Released(const ordered_json& json) {
 
 extern "C" {
 
-// The cast for the local clock's present moment.
-EMSCRIPTEN_KEEPALIVE char* tovrel_cast_now() { return Released(Answer(tovrel::CurrentMoment())); }
-
-// The cast for the wall-clock moment `text` (UTF-8) names,
-// "YYYY-MM-DDTHH:MM[:SS]" and perhaps an offset from UTC, with
-// "skipped_by_local_clocks": whether the local clocks jump over it (it is cast
-// as written all the same), and "utc_offset": the offset written ("+08:00"),
-// whose zone's wall-clock time it is, or null; or {"fault": name, "year": year
-// written} when it names no moment that can be cast.
-EMSCRIPTEN_KEEPALIVE char* tovrel_cast_at(const char* text) {
-    const tovrel::MomentText read = tovrel::ReadMomentText(text != nullptr ? text : "");
-    if (read.moment) {
-        ordered_json answer = Answer(*read.moment);
-        answer["skipped_by_local_clocks"] = tovrel::SkippedByLocalClocks(read);
-        answer["utc_offset"] =
-            read.utc_offset_minutes ? ordered_json(tovrel::UtcOffsetText(*read.utc_offset_minutes)) : ordered_json();
-        return Released(answer);
-    }
-    return Released({{"fault", FaultName(read.fault)}, {"year", read.year}});
+// The answer (JSON, UTF-8) to the request `request` (JSON, UTF-8); a request
+// that is not a JSON object is the present moment's in simplified characters.
+EMSCRIPTEN_KEEPALIVE char* tovrel_cast(const char* request) {
+    const ordered_json asked = ordered_json::parse(request != nullptr ? request : "", nullptr, false);
+    return Released(Answer(asked.is_object() ? asked : ordered_json::object()));
 }
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "fitted_size.hpp"
 #include "main_form.hpp"
 #include "memo_content.hpp"
 #include "notice.hpp"
@@ -65,13 +66,12 @@ HFONT FormFont(int pixels) {
 // smaller than half its size.
 HFONT FittedFormFont(HWND window, UINT dpi) {
     const int pitch = Scaled(form::kLinePixels, dpi);
-    const int largest = Scaled(form::kFontPixels, dpi);
-    for (int pixels = largest; pixels > largest / 2; --pixels) {
+    return FormFont(form::LargestFittingSize(Scaled(form::kFontPixels, dpi), [window, pitch](int pixels) {
         const HFONT font = FormFont(pixels);
-        if (FontLineHeight(window, font) <= pitch) return font;
+        const bool fits = FontLineHeight(window, font) <= pitch;
         DeleteObject(font);
-    }
-    return FormFont(largest / 2);
+        return fits;
+    }));
 }
 
 // Shows the memo's vertical scroll bar exactly when its lines do not all fit.

@@ -1,4 +1,5 @@
 #include "arguments.hpp"
+#include "moment_at.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ using namespace std::chrono;
 ParsedArguments Parse(std::vector<std::string_view> args) { return ParseArguments(args); }
 
 TEST(Arguments, GoodCommandLines) {
-    const Moment example = MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
+    const Moment example = At(2019y / January / 6, 9, 29, 55);
     struct Case {
         std::vector<std::string_view> args;
         bool json;
@@ -29,10 +30,8 @@ TEST(Arguments, GoodCommandLines) {
         {{"--at=2019-01-06 09:29:55", "--json"}, true, example},
         {{"--json", "--at", "2019-01-06 09:29:55"}, true, example},
         {{"--at", "2019-01-06 09:29"}, false, example - 55.0 / 86400.0},
-        {{"--at", "1901-01-01 00:00"}, false, MomentOf(1901y / January / 1, hours{0})},
-        {{"--at", "2050-12-31 23:59:59"},
-         false,
-         MomentOf(2050y / December / 31, hours{23} + minutes{59} + seconds{59})},
+        {{"--at", "1901-01-01 00:00"}, false, At(1901y / January / 1, 0, 0)},
+        {{"--at", "2050-12-31 23:59:59"}, false, At(2050y / December / 31, 23, 59, 59)},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.args);

@@ -12,6 +12,7 @@
 #include "lunar_calendar.hpp"
 #include "reading.hpp"
 #include "year_names.hpp"
+#include "moment_at.hpp"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -34,7 +35,7 @@ TEST(Allocation, AReadingAndTheCalendarAllocateNothing) {
     const long before = g_allocations.load();
     long checksum = 0;
     for (sys_days day = sys_days{1901y / January / 1}; day <= sys_days{2050y / December / 31}; day += days{1}) {
-        const Moment x = MomentOf(year_month_day{day}, hours{13});
+        const Moment x = At(year_month_day{day}, 13, 0);
         const Reading reading = ReadingOf(x);
         checksum += reading.steps.lower_sum + static_cast<int>(reading.stages[2].verdict) + LunarCode(x) +
                     static_cast<long>(YearStem(x).size() + YearAnimal(x).size() + LunarDayName(x).size() +

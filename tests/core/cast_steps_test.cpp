@@ -20,17 +20,31 @@ struct StepsCase {
     CastSteps steps;
 };
 
+// The steps as the cases write them: the numbers, then the trigram numbers and the moving line.
+CastSteps Steps(int year, int month, bool leap, int day, int upper_sum, int hour, int lower_sum, int upper, int lower,
+                int moving) {
+    return {year,
+            month,
+            leap,
+            day,
+            upper_sum,
+            hour,
+            lower_sum,
+            {.upper = Trigram::OfNumber(upper), .lower = Trigram::OfNumber(lower)},
+            MovingLine::Of(moving)};
+}
+
 TEST(CastSteps, NumbersSumsAndWhatTheyGive) {
     // year, month, leap, day, upper sum, double-hour, lower sum, upper, lower, moving line
     // clang-format off
     const StepsCase cases[] = {
-        {"the worked example: 戌 腊月初一 巳", At(2019y / January / 6, 9, 29, 55), {11, 12, false, 1, 24, 6, 30, 8, 6, 6}},
-        {"the leap second month: 癸卯 闰二廿九 申", At(2023y / April / 19, 16, 45, 30), {4, 2, true, 29, 35, 9, 44, 3, 4, 2}},
-        {"the leap eleventh month: 癸丑 闰冬初一 卯", At(2033y / December / 22, 6, 30), {2, 11, true, 1, 14, 4, 18, 6, 2, 6}},
-        {"子 at 23:10 keeps the day: 戌 腊月三十", At(2019y / February / 4, 23, 10), {11, 12, false, 30, 53, 1, 54, 5, 6, 6}},
-        {"across the year in a leap month: 丑 闰冬十一 子", At(2034y / January / 1, 23, 10), {2, 11, true, 11, 24, 1, 25, 8, 1, 1}},
-        {"the table's first day: 庚子 冬月十一 子", At(1901y / January / 1, 0, 0), {1, 11, false, 11, 23, 1, 24, 7, 8, 6}},
-        {"the table's last moment: 庚午 冬月十八 子", At(2050y / December / 31, 23, 59, 59), {7, 11, false, 18, 36, 1, 37, 4, 5, 1}},
+        {"the worked example: 戌 腊月初一 巳", At(2019y / January / 6, 9, 29, 55), Steps(11, 12, false, 1, 24, 6, 30, 8, 6, 6)},
+        {"the leap second month: 癸卯 闰二廿九 申", At(2023y / April / 19, 16, 45, 30), Steps(4, 2, true, 29, 35, 9, 44, 3, 4, 2)},
+        {"the leap eleventh month: 癸丑 闰冬初一 卯", At(2033y / December / 22, 6, 30), Steps(2, 11, true, 1, 14, 4, 18, 6, 2, 6)},
+        {"子 at 23:10 keeps the day: 戌 腊月三十", At(2019y / February / 4, 23, 10), Steps(11, 12, false, 30, 53, 1, 54, 5, 6, 6)},
+        {"across the year in a leap month: 丑 闰冬十一 子", At(2034y / January / 1, 23, 10), Steps(2, 11, true, 11, 24, 1, 25, 8, 1, 1)},
+        {"the table's first day: 庚子 冬月十一 子", At(1901y / January / 1, 0, 0), Steps(1, 11, false, 11, 23, 1, 24, 7, 8, 6)},
+        {"the table's last moment: 庚午 冬月十八 子", At(2050y / December / 31, 23, 59, 59), Steps(7, 11, false, 18, 36, 1, 37, 4, 5, 1)},
     };
     // clang-format on
 
@@ -40,17 +54,17 @@ TEST(CastSteps, NumbersSumsAndWhatTheyGive) {
         // The casting record casts by the same steps.
         TDatas datas;
         datas.SetDate(x);
-        EXPECT_EQ(datas.UpG(), want.upper_trigram_number) << what;
-        EXPECT_EQ(datas.DownG(), want.lower_trigram_number) << what;
-        EXPECT_EQ(datas.ChangY(), want.moving_line) << what;
+        EXPECT_EQ(datas.UpG(), want.primary.upper.Number()) << what;
+        EXPECT_EQ(datas.DownG(), want.primary.lower.Number()) << what;
+        EXPECT_EQ(datas.ChangY(), want.moving_line.Number()) << what;
     }
 }
 
 TEST(CastSteps, OutsideTheTableMonthAndDayCountNothing) {
     // 2051 is a 未 year: 8; 08:00 is 辰: 5.
     const Reading reading = ReadingOf(At(2051y / March / 1, 8, 0));
-    EXPECT_FALSE(reading.in_table);
-    EXPECT_EQ(reading.steps, (CastSteps{8, 0, false, 0, 8, 5, 13, 8, 5, 1}));
+    EXPECT_FALSE(reading.InTable());
+    EXPECT_EQ(reading.steps, Steps(8, 0, false, 0, 8, 5, 13, 8, 5, 1));
     EXPECT_TRUE(CastStepLines(reading, Language::kZhCN).empty());
 }
 

@@ -15,11 +15,15 @@ namespace {
 
 using namespace std::chrono;
 
+Hexagram Of(unsigned upper_code, unsigned lower_code) {
+    return {.upper = Trigram::OfCode(upper_code), .lower = Trigram::OfCode(lower_code)};
+}
+
 // Each hexagram by its King Wen number, from the hexagram table.
 std::map<int, Hexagram> HexagramsByNumber() {
     std::map<int, Hexagram> hexagrams;
     for (unsigned code = 0; code < 64; ++code) {
-        const Hexagram h{static_cast<std::uint8_t>(code >> 3U), static_cast<std::uint8_t>(code & 7U)};
+        const Hexagram h{.upper = Trigram::OfCode(code >> 3U), .lower = Trigram::OfCode(code & 7U)};
         hexagrams[HexagramNumber(h)] = h;
     }
     return hexagrams;
@@ -36,9 +40,7 @@ TEST(Classic, EveryHexagramHasItsJudgementAndSixLineTexts) {
         texts.insert(Judgement(number, Language::kZhCN));
         for (int line = 1; line <= 6; ++line) texts.insert(LineText(number, line, Language::kZhCN));
     }
-    texts.insert(AllLinesMovingText(1, Language::kZhCN)->text);
-    texts.insert(AllLinesMovingText(2, Language::kZhCN)->text);
-    EXPECT_EQ(texts.size(), 64U + 384U + 2U);  // none repeated: the classic repeats no whole text
+    EXPECT_EQ(texts.size(), 64U + 384U);  // none repeated: the classic repeats no whole text
     for (const std::u16string_view text : texts) {
         ASSERT_FALSE(text.empty());
         EXPECT_TRUE(text.ends_with(u"。") || text.ends_with(u"？")) << ToUtf8(text);
@@ -47,7 +49,6 @@ TEST(Classic, EveryHexagramHasItsJudgementAndSixLineTexts) {
     EXPECT_TRUE(Judgement(65, Language::kZhCN).empty());
     EXPECT_TRUE(LineText(1, 0, Language::kZhCN).empty());
     EXPECT_TRUE(LineText(1, 7, Language::kZhCN).empty());
-    EXPECT_FALSE(AllLinesMovingText(3, Language::kZhCN));
 }
 
 // A shifted or swapped entry puts these texts under another number or line.
@@ -78,8 +79,6 @@ TEST(Classic, KnownTextsStandWhereTheyBelong) {
             k.line == 0 ? Judgement(k.number, Language::kZhCN) : LineText(k.number, k.line, Language::kZhCN);
         EXPECT_EQ(ToUtf8(text), ToUtf8(k.text)) << k.number << " line " << k.line;
     }
-    EXPECT_EQ(ToUtf8(AllLinesMovingText(1, Language::kZhCN)->text), "见群龙无首，吉。");
-    EXPECT_EQ(ToUtf8(AllLinesMovingText(2, Language::kZhCN)->text), "利永贞。");
 }
 
 // Nearly every hexagram's texts name it, so each entry stands under the number
@@ -97,10 +96,10 @@ TEST(Classic, EachHexagramsTextsNameIt) {
 
 TEST(Classic, LineLabelsFollowEachLine) {
     const std::pair<Hexagram, std::vector<std::string>> cases[] = {
-        {{7, 7}, {"初九", "九二", "九三", "九四", "九五", "上九"}},  // 乾
-        {{0, 0}, {"初六", "六二", "六三", "六四", "六五", "上六"}},  // 坤
-        {{0, 2}, {"初六", "九二", "六三", "六四", "六五", "上六"}},  // 地水师
-        {{2, 5}, {"初九", "六二", "九三", "六四", "九五", "上六"}},  // 水火既济
+        {Of(7, 7), {"初九", "九二", "九三", "九四", "九五", "上九"}},  // 乾
+        {Of(0, 0), {"初六", "六二", "六三", "六四", "六五", "上六"}},  // 坤
+        {Of(0, 2), {"初六", "九二", "六三", "六四", "六五", "上六"}},  // 地水师
+        {Of(2, 5), {"初九", "六二", "九三", "六四", "九五", "上六"}},  // 水火既济
     };
     for (const auto& [hexagram, labels] : cases) {
         for (int line = 1; line <= 6; ++line) {
@@ -108,9 +107,7 @@ TEST(Classic, LineLabelsFollowEachLine) {
                 << line;
         }
     }
-    EXPECT_TRUE(LineLabel({7, 7}, 0, Language::kZhCN).empty());
-    EXPECT_EQ(ToUtf8(AllLinesMovingText(1, Language::kZhCN)->label), "用九");
-    EXPECT_EQ(ToUtf8(AllLinesMovingText(2, Language::kZhCN)->label), "用六");
+    EXPECT_TRUE(LineLabel(Of(7, 7), 0, Language::kZhCN).empty());
 }
 
 TEST(ClassicWords, ThePrimarysJudgementAndMovingLineThenTheOthersJudgements) {

@@ -6,6 +6,7 @@
 
 #include "moment_text.hpp"
 #include "system_services.hpp"
+#include "moment_at.hpp"
 
 namespace tovrel {
 namespace {
@@ -42,11 +43,11 @@ TEST(LocalClocks, ASkippedTimeIsReadAsWritten) {
         Moment moment;
         bool skipped;
     } cases[] = {
-        {"2019-03-10T02:30", MomentOf(2019y / March / 10, hours{2} + minutes{30}), true},
-        {"2019-03-10T03:00:00", MomentOf(2019y / March / 10, hours{3}), false},
-        {"2019-11-03T01:30", MomentOf(2019y / November / 3, hours{1} + minutes{30}), false},
-        {"2019-03-10T02:30+08:00", MomentOf(2019y / March / 10, hours{2} + minutes{30}), false},
-        {"2019-03-10T02:30:00Z", MomentOf(2019y / March / 10, hours{2} + minutes{30}), false},
+        {"2019-03-10T02:30", At(2019y / March / 10, 2, 30), true},
+        {"2019-03-10T03:00:00", At(2019y / March / 10, 3, 0), false},
+        {"2019-11-03T01:30", At(2019y / November / 3, 1, 30), false},
+        {"2019-03-10T02:30+08:00", At(2019y / March / 10, 2, 30), false},
+        {"2019-03-10T02:30:00Z", At(2019y / March / 10, 2, 30), false},
     };
     for (const auto& c : cases) {
         const MomentText read = ReadMomentText(c.text);

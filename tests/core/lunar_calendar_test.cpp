@@ -9,13 +9,14 @@
 #include <string>
 
 #include "utf16.hpp"
+#include "moment_at.hpp"
 
 namespace tovrel {
 namespace {
 
 using namespace std::chrono;
 
-Moment At(year_month_day date) { return MomentOf(date, hours{12}); }
+Moment Noon(year_month_day date) { return At(date, 12, 0); }
 
 struct CodeCase {
     year_month_day date;
@@ -47,7 +48,7 @@ const CodeCase kCodeCases[] = {
 
 TEST(LunarCalendar, KnownDates) {
     for (const auto& c : kCodeCases) {
-        const Moment x = At(c.date);
+        const Moment x = Noon(c.date);
         EXPECT_EQ(LunarCode(x), c.code) << x;
         EXPECT_EQ(LunarMonth(x), std::abs(c.code) / 100) << x;
         EXPECT_EQ(LunarDay(x), std::abs(c.code) % 100) << x;
@@ -60,7 +61,7 @@ TEST(LunarCalendar, KnownDates) {
 TEST(LunarCalendar, NothingOutside1901To2050) {
     for (const year_month_day date : {1900y / January / 1, 1900y / December / 31, 2051y / January / 1,
                                       2051y / December / 31, 1y / January / 1, 9999y / December / 31}) {
-        const Moment x = At(date);
+        const Moment x = Noon(date);
         EXPECT_EQ(LunarCode(x), 0) << x;
         EXPECT_EQ(LunarMonth(x), 0) << x;
         EXPECT_EQ(LunarDay(x), 0) << x;

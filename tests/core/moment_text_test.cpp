@@ -1,4 +1,5 @@
 #include "moment_text.hpp"
+#include "moment_at.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,13 @@ namespace {
 using namespace std::chrono;
 
 TEST(MomentText, ReadsTheFormsAPersonWrites) {
-    const Moment worked_example = MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
+    const Moment worked_example = At(2019y / January / 6, 9, 29, 55);
     for (const char* text : {"2019-01-06 09:29:55", "2019-01-06T09:29:55", "2019-01-06t09:29:55"}) {
         const MomentText read = ReadMomentText(text);
         EXPECT_EQ(read.fault, MomentTextFault::kNone) << text;
         EXPECT_EQ(read.moment, worked_example) << text;
     }
-    EXPECT_EQ(ReadMomentText("2019-01-06T09:29").moment, MomentOf(2019y / January / 6, hours{9} + minutes{29}));
+    EXPECT_EQ(ReadMomentText("2019-01-06T09:29").moment, At(2019y / January / 6, 9, 29));
     EXPECT_EQ(ReadMomentText("1901-01-01T00:00").fault, MomentTextFault::kNone);
     EXPECT_EQ(ReadMomentText("2050-12-31T23:59:59").fault, MomentTextFault::kNone);
 }
@@ -22,15 +23,15 @@ TEST(MomentText, ReadsTheFormsAPersonWrites) {
 // An offset after the time names the time's zone; the wall-clock time written
 // is cast in it, so the moment is the same as without the offset.
 TEST(MomentText, ReadsTheOffsetOfTheTimesZone) {
-    const Moment worked_example = MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
+    const Moment worked_example = At(2019y / January / 6, 9, 29, 55);
     const struct {
         const char* text;
         int minutes;
         const char* written;
     } cases[] = {
-        {"2019-01-06T09:29:55+08:00", 480, "+08:00"}, {"2019-01-06T09:29:55+0800", 480, "+08:00"},
-        {"2019-01-06T09:29:55+08", 480, "+08:00"},    {"2019-01-06T09:29:55-03:30", -210, "-03:30"},
-        {"2019-01-06T09:29:55Z", 0, "+00:00"},        {"2019-01-06 09:29:55z", 0, "+00:00"},
+        {"2019-01-06T09:29:55+08:00", 480, "+08:00"},  {"2019-01-06T09:29:55+0800", 480, "+08:00"},
+        {"2019-01-06T09:29:55+08", 480, "+08:00"},     {"2019-01-06T09:29:55-03:30", -210, "-03:30"},
+        {"2019-01-06T09:29:55Z", 0, "+00:00"},         {"2019-01-06 09:29:55z", 0, "+00:00"},
         {"2019-01-06T09:29:55+23:59", 1439, "+23:59"},
     };
     for (const auto& c : cases) {
@@ -40,7 +41,7 @@ TEST(MomentText, ReadsTheOffsetOfTheTimesZone) {
         EXPECT_EQ(read.utc_offset_minutes, c.minutes) << c.text;
         EXPECT_EQ(UtcOffsetText(c.minutes), c.written) << c.text;
     }
-    EXPECT_EQ(ReadMomentText("2019-01-06T09:29+08:00").moment, MomentOf(2019y / January / 6, hours{9} + minutes{29}));
+    EXPECT_EQ(ReadMomentText("2019-01-06T09:29+08:00").moment, At(2019y / January / 6, 9, 29));
     EXPECT_FALSE(ReadMomentText("2019-01-06T09:29:55").utc_offset_minutes.has_value());
 }
 

@@ -7,6 +7,7 @@
 #include "date_time_text.hpp"
 #include "utf16.hpp"
 #include "utf8_lines.hpp"
+#include "moment_at.hpp"
 
 namespace tovrel {
 namespace {
@@ -26,7 +27,7 @@ TEST(ItemLines, EachLineBreakStartsALine) {
 }
 
 TEST(Report, WorkedExampleLineByLine) {
-    const Moment x = MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
+    const Moment x = At(2019y / January / 6, 9, 29, 55);
     const std::vector<std::string> expected = {
         "戊戌狗腊月初一 巳时  01/06/2019 09:29:55",
         "",
@@ -45,37 +46,44 @@ TEST(Report, WorkedExampleLineByLine) {
         "",
         "注：①无问不起卦，否则测也不准!\u3000②本软件以时辰来起卦",
     };
-    const auto items = ReportItems(ReadingOf(x), ClassicDateTimeText(x), Language::kZhCN);
-    ASSERT_EQ(items.size(), 3U);
-    EXPECT_EQ(Utf8Lines(ReportLines(items)), expected);
+    const auto lines = ReportLinesOf(ReadingOf(x), ClassicClockText(x), Language::kZhCN);
+    EXPECT_EQ(Utf8Lines(LineTexts(lines)), expected);
+    // Each line's kind, and the parts of the date line and the verdicts.
+    using enum ReportLineKind;
+    const std::vector<ReportLineKind> kinds = {kDate,    kEmpty, kStage, kEmpty, kVerdict, kEmpty, kStage, kEmpty,
+                                               kVerdict, kEmpty, kStage, kEmpty, kVerdict, kEmpty, kEmpty, kNote};
+    std::vector<ReportLineKind> seen;
+    for (const auto& line : lines) seen.push_back(line.kind);
+    EXPECT_EQ(seen, kinds);
+    EXPECT_EQ(ToUtf8(lines[0].head), "戊戌狗腊月初一 巳时");
+    EXPECT_EQ(ToUtf8(lines[0].clock.date), "01/06/2019");
+    EXPECT_EQ(ToUtf8(lines[0].clock.time), "09:29:55");
+    for (const auto& line : lines) {
+        if (line.kind == kVerdict) EXPECT_EQ(line.head, u"            ");
+    }
 }
 
 TEST(Report, FirstLineNamesTheDoubleHourOfTheClockHour) {
     const std::pair<Moment, std::string> cases[] = {
-        {MomentOf(2019y / February / 5, minutes{30}), "己亥猪正月初一 子时  02/05/2019 00:30:00"},
-        {MomentOf(2034y / January / 1, hours{23} + minutes{10}), "癸丑牛闰冬十一 子时  01/01/2034 23:10:00"},
-        {MomentOf(2020y / January / 24, hours{23} + minutes{30}), "己亥猪腊月三十 子时  01/24/2020 23:30:00"},
-        {MomentOf(2019y / January / 6, hours{0}), "戊戌狗腊月初一 子时  01/06/2019"},  // no time at midnight
+        {At(2019y / February / 5, 0, 30), "己亥猪正月初一 子时  02/05/2019 00:30:00"},
+        {At(2034y / January / 1, 23, 10), "癸丑牛闰冬十一 子时  01/01/2034 23:10:00"},
+        {At(2020y / January / 24, 23, 30), "己亥猪腊月三十 子时  01/24/2020 23:30:00"},
+        {At(2019y / January / 6, 0, 0), "戊戌狗腊月初一 子时  01/06/2019"},  // no time at midnight
     };
     for (const auto& [x, line] : cases) {
-        EXPECT_EQ(
-            Utf8Lines(
-                ItemLines(ReportItems(ReadingOf(x), ClassicDateTimeText(x), Language::kZhCN).front()))
-                .front(),
-            line);
+        EXPECT_EQ(ToUtf8(ReportLinesOf(ReadingOf(x), ClassicClockText(x), Language::kZhCN).front().text), line);
     }
 }
 
 TEST(Report, OutsideTheTableSaysSoWithTheClock) {
     const std::pair<Moment, std::string> cases[] = {
-        {MomentOf(1900y / June / 1, hours{10}), "时钟：1900-06-01 10:00:00"},
-        {MomentOf(2051y / January / 1, hours{0}), "时钟：2051-01-01 00:00:00"},
+        {At(1900y / June / 1, 10, 0), "时钟：1900-06-01 10:00:00"},
+        {At(2051y / January / 1, 0, 0), "时钟：2051-01-01 00:00:00"},
         {std::nan(""), "时钟：无效的日期"},
         {1e300, "时钟：无效的日期"},
     };
     for (const auto& [x, clock_line] : cases) {
-        const auto lines =
-            Utf8Lines(ReportLines(ReportItems(ReadingOf(x), ClassicDateTimeText(x), Language::kZhCN)));
+        const auto lines = Utf8Lines(LineTexts(ReportLinesOf(ReadingOf(x), ClassicClockText(x), Language::kZhCN)));
         ASSERT_GE(lines.size(), 3U);
         EXPECT_EQ(lines[0], clock_line);
         EXPECT_NE(lines[2].find("1901年至2050年"), std::string::npos) << lines[2];
@@ -86,28 +94,46 @@ TEST(Report, OutsideTheTableSaysSoWithTheClock) {
 // A report is in one script: the locale's date text, where it is Chinese of
 // the other script, follows the report's language; its order and numbers stay.
 TEST(Report, FirstLineIsInTheReportsScript) {
-    const Moment x = MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
+    const Moment x = At(2019y / January / 6, 9, 29, 55);
     const struct {
-        std::u16string_view date_time;
+        ClockText clock;
         Language language;
         std::string line;
+        std::string time;
     } cases[] = {
-        {u"2019年01月06日 09時29分55秒", Language::kZhCN, "戊戌狗腊月初一 巳时  2019年01月06日 09时29分55秒"},
-        {u"2019年01月06日 09时29分55秒", Language::kZhTW, "戊戌狗臘月初一 巳時  2019年01月06日 09時29分55秒"},
-        {u"2019年01月06日 星期日 上午 09時29分55秒", Language::kZhCN,
-         "戊戌狗腊月初一 巳时  2019年01月06日 星期日 上午 09时29分55秒"},
-        {u"2019年01月06日 09时29分55秒", Language::kZhHK, "戊戌狗臘月初一 巳時  2019年01月06日 09時29分55秒"},
-        {u"01/06/2019 09:29:55 AM", Language::kZhTW, "戊戌狗臘月初一 巳時  01/06/2019 09:29:55 AM"},
+        {{u"2019年01月06日", u"09時29分55秒"},
+         Language::kZhCN,
+         "戊戌狗腊月初一 巳时  2019年01月06日 09时29分55秒",
+         "09时29分55秒"},
+        {{u"2019年01月06日", u"09时29分55秒"},
+         Language::kZhTW,
+         "戊戌狗臘月初一 巳時  2019年01月06日 09時29分55秒",
+         "09時29分55秒"},
+        {{u"2019年01月06日 星期日", u"上午 09時29分55秒"},
+         Language::kZhCN,
+         "戊戌狗腊月初一 巳时  2019年01月06日 星期日 上午 09时29分55秒",
+         "上午 09时29分55秒"},
+        {{u"2019年01月06日", u"09时29分55秒"},
+         Language::kZhHK,
+         "戊戌狗臘月初一 巳時  2019年01月06日 09時29分55秒",
+         "09時29分55秒"},
+        {{u"01/06/2019", u"09:29:55 AM"},
+         Language::kZhTW,
+         "戊戌狗臘月初一 巳時  01/06/2019 09:29:55 AM",
+         "09:29:55 AM"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Utf8Lines(ItemLines(ReportItems(ReadingOf(x), c.date_time, c.language).front())).front(), c.line);
+        const ReportLine first = ReportLinesOf(ReadingOf(x), c.clock, c.language).front();
+        EXPECT_EQ(ToUtf8(first.text), c.line);
+        EXPECT_EQ(ToUtf8(first.clock.time), c.time);
+        EXPECT_EQ(ToUtf8(DateLineText(first.head, c.clock.Joined(), c.language)), c.line);
     }
 }
 
 TEST(DateTimeText, WritesTheClassicLocaleWithTheYearInFull) {
-    const Moment x = MomentOf(2019y / January / 6, hours{13} + minutes{2} + seconds{3});
+    const Moment x = At(2019y / January / 6, 13, 2, 3);
     EXPECT_EQ(ToUtf8(ClassicDateTimeText(x)), "01/06/2019 13:02:03");
-    EXPECT_EQ(ToUtf8(ClassicDateTimeText(MomentOf(2019y / January / 6, hours{0}))), "01/06/2019");
+    EXPECT_EQ(ToUtf8(ClassicDateTimeText(At(2019y / January / 6, 0, 0))), "01/06/2019");
     EXPECT_TRUE(ClassicDateTimeText(std::nan("")).empty());
     // A century apart, never the same text.
     const std::pair<year_month_day, std::string> cases[] = {
@@ -116,16 +142,21 @@ TEST(DateTimeText, WritesTheClassicLocaleWithTheYearInFull) {
         {1950y / June / 1, "06/01/1950 12:00:00"},
         {2050y / June / 1, "06/01/2050 12:00:00"},
     };
-    for (const auto& [date, text] : cases) EXPECT_EQ(ToUtf8(ClassicDateTimeText(MomentOf(date, hours{12}))), text);
+    for (const auto& [date, text] : cases) EXPECT_EQ(ToUtf8(ClassicDateTimeText(At(date, 12, 0))), text);
 }
 
 TEST(DateTimeText, PatternsWriteTheYearInFull) {
     const std::pair<std::wstring_view, std::wstring_view> cases[] = {
-        {L"%m/%d/%y", L"%m/%d/%Y"}, {L"%D", L"%m/%d/%Y"},         {L"%y-%m-%d", L"%Y-%m-%d"},
-        {L"%Y年%m月%d日", L"%Y年%m月%d日"}, {L"%d.%m.%Y", L"%d.%m.%Y"}, {L"%%y %x", L"%%y %x"},
+        {L"%m/%d/%y", L"%m/%d/%Y"},
+        {L"%D", L"%m/%d/%Y"},
+        {L"%y-%m-%d", L"%Y-%m-%d"},
+        {L"%Y年%m月%d日", L"%Y年%m月%d日"},
+        {L"%d.%m.%Y", L"%d.%m.%Y"},
+        {L"%%y %x", L"%%y %x"},
         {L"%", L"%"},
     };
-    for (const auto& [pattern, full] : cases) EXPECT_EQ(FullYearPattern(pattern), full) << ToUtf8(std::u16string(pattern.begin(), pattern.end()));
+    for (const auto& [pattern, full] : cases)
+        EXPECT_EQ(FullYearPattern(pattern), full) << ToUtf8(std::u16string(pattern.begin(), pattern.end()));
 }
 
 TEST(DateTimeText, TakesTheScriptOfTheLanguage) {
@@ -134,8 +165,10 @@ TEST(DateTimeText, TakesTheScriptOfTheLanguage) {
         Language language;
         std::u16string_view written;
     } cases[] = {
-        {u"09時29分55秒", Language::kZhCN, u"09时29分55秒"}, {u"09时29分55秒", Language::kZhTW, u"09時29分55秒"},
-        {u"上午9点29分", Language::kZhHK, u"上午9點29分"},   {u"週日 9點鐘", Language::kZhCN, u"周日 9点钟"},
+        {u"09時29分55秒", Language::kZhCN, u"09时29分55秒"},
+        {u"09时29分55秒", Language::kZhTW, u"09時29分55秒"},
+        {u"上午9点29分", Language::kZhHK, u"上午9點29分"},
+        {u"週日 9點鐘", Language::kZhCN, u"周日 9点钟"},
         {u"1/6/2019 9:29:55 AM", Language::kZhTW, u"1/6/2019 9:29:55 AM"},
         {u"2019年01月06日 09時29分55秒", Language::kZhHK, u"2019年01月06日 09時29分55秒"},
     };

@@ -1,15 +1,20 @@
 // Every hour of every day in 1901–2050 through the whole path: the cast, the
-// reading, and the report's lines.
+// reading, and the report's lines. The casting record's numbers are checked
+// against the rule worked with the calendar's routines of each moment.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
+#include "cast_steps.hpp"
 #include "date_time_text.hpp"
 #include "hexagram.hpp"
+#include "lunar_calendar.hpp"
+#include "year_names.hpp"
 #include "report.hpp"
 #include "tdatas.hpp"
+#include "moment_at.hpp"
 
 namespace tovrel {
 namespace {
@@ -26,19 +31,33 @@ bool IsAVerdictLine(std::u16string_view line) {
                        [line](Verdict v) { return line == VerdictText(v, Language::kZhCN); });
 }
 
+struct Cast {
+    int up = 0;
+    int down = 0;
+    int moving = 0;
+    friend bool operator==(const Cast&, const Cast&) = default;
+};
+
+// The cast by the year's branch, the lunar month and day and the double-hour,
+// each asked of the calendar's routines for the moment.
+Cast CastByRoutines(Moment x) {
+    int s = (YearBranchNo(x) + 1) + LunarMonth(x) + LunarDay(x);
+    const int up = ReduceInto(s, 8);
+    s += TDatas::HourNo(ClockHour(x));
+    return {up, ReduceInto(s, 8), ReduceInto(s, 6)};
+}
+
 TEST(Sweep, EveryHourFrom1901To2050) {
     long moments = 0;
     for (sys_days day = sys_days{1901y / January / 1}; day <= sys_days{2050y / December / 31}; day += days{1}) {
         for (int hour = 0; hour < 24; ++hour) {
-            const Moment x = MomentOf(year_month_day{day}, hours{hour} + minutes{17});
+            const Moment x = At(year_month_day{day}, hour, 17);
             TDatas datas;
             datas.SetDate(x);
             ASSERT_TRUE(datas.InTable()) << x;
-            ASSERT_TRUE(datas.UpG() >= 1 && datas.UpG() <= 8) << x;
-            ASSERT_TRUE(datas.DownG() >= 1 && datas.DownG() <= 8) << x;
-            ASSERT_TRUE(datas.ChangY() >= 1 && datas.ChangY() <= 6) << x;
+            ASSERT_EQ((Cast{datas.UpG(), datas.DownG(), datas.ChangY()}), CastByRoutines(x)) << x;
 
-            const auto lines = ReportLines(ReportItems(ReadingOf(x), ClassicDateTimeText(x), Language::kZhCN));
+            const auto lines = LineTexts(ReportLinesOf(ReadingOf(x), ClassicClockText(x), Language::kZhCN));
             ASSERT_EQ(lines.size(), 16U) << x;
             ASSERT_EQ(lines[0].find(datas.CnDate() + u" "), 0U) << x;  // the Chinese date leads
             ASSERT_EQ(datas.CnDate().size(), 7U) << x;                 // stem, branch, animal, month and day names

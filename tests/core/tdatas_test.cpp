@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -56,31 +57,36 @@ TEST(TDatas, AssigningANewMomentCastsAnew) {
     EXPECT_EQ(datas.UpG(), 6);
 }
 
-TEST(TDatas, OutsideTheTableCastsInRangeButKnowsIt) {
+// Outside the table the month and the day count nothing: the year's branch
+// and the double-hour alone cast. 1900 is a 子 year (1), 2051 a 未 year (8).
+TEST(TDatas, OutsideTheTableCastsByYearAndHourButKnowsIt) {
+    const CastCase cases[] = {
+        {At(1900y / June / 1, 10, 0), u"", 1, 7, 1},    // 1 + 巳 6 = 7
+        {At(2051y / January / 1, 0, 0), u"", 8, 1, 3},  // 8 + 子 1 = 9
+    };
+    for (const auto& c : cases) {
+        TDatas datas;
+        datas.SetDate(c.x);
+        EXPECT_FALSE(datas.InTable()) << c.x;
+        EXPECT_TRUE(datas.CnDate().empty()) << c.x;
+        EXPECT_EQ((std::array{datas.UpG(), datas.DownG(), datas.ChangY()}), (std::array{c.up, c.down, c.moving}))
+            << c.x;
+    }
     const double inf = std::numeric_limits<double>::infinity();
-    for (const Moment x :
-         {At(1900y / June / 1, 10, 0), At(2051y / January / 1, 0, 0), -1.0, std::nan(""), inf, -inf, 1e300, -1e300}) {
+    for (const Moment x : {-1.0, std::nan(""), inf, -inf, 1e300, -1e300}) {
         TDatas datas;
         datas.SetDate(x);
         EXPECT_FALSE(datas.InTable()) << x;
         EXPECT_TRUE(datas.CnDate().empty()) << x;
-        EXPECT_TRUE(datas.UpG() >= 1 && datas.UpG() <= 8) << x;
-        EXPECT_TRUE(datas.DownG() >= 1 && datas.DownG() <= 8) << x;
-        EXPECT_TRUE(datas.ChangY() >= 1 && datas.ChangY() <= 6) << x;
     }
 }
 
-TEST(TDatas, EveryDayAndDoubleHourCastsInRange) {
-    TDatas datas;
-    for (sys_days day = sys_days{1901y / January / 1}; day <= sys_days{2050y / December / 31}; day += days{1}) {
-        for (int hour = 0; hour < 24; hour += 2) {
-            datas.SetDate(At(year_month_day{day}, hour, 30));
-            ASSERT_TRUE(datas.InTable());
-            ASSERT_TRUE(datas.UpG() >= 1 && datas.UpG() <= 8);
-            ASSERT_TRUE(datas.DownG() >= 1 && datas.DownG() <= 8);
-            ASSERT_TRUE(datas.ChangY() >= 1 && datas.ChangY() <= 6);
-        }
-    }
+// The record writes its texts in the language it was made for.
+TEST(TDatas, WritesItsLanguage) {
+    TDatas datas(Language::kZhTW);
+    datas.SetDate(At(2019y / January / 6, 9, 29, 55));
+    EXPECT_EQ(ToUtf8(datas.CnDate()), "戊戌狗臘月初一");
+    EXPECT_TRUE(datas.Result().starts_with(u"開始：用 坤土,體 坎水\r\n\r\n"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "system_services.hpp"
 #include "utf16.hpp"
+#include "moment_at.hpp"
 
 namespace tovrel {
 namespace {
@@ -48,9 +49,8 @@ TEST(UserDateTimeText, WritesTheUsersLocale) {
                                         [lang](const Expected& e) { return e.locale == lang; });
     ASSERT_NE(expected, std::end(kExpected)) << "no expected text for " << lang;
 
-    EXPECT_EQ(ToUtf8(UserDateTimeText(MomentOf(2019y / January / 6, hours{13} + minutes{2} + seconds{3}))),
-              expected->afternoon);
-    EXPECT_EQ(ToUtf8(UserDateTimeText(MomentOf(2019y / January / 6, hours{0}))), expected->midnight);
+    EXPECT_EQ(ToUtf8(UserDateTimeText(At(2019y / January / 6, 13, 2, 3))), expected->afternoon);
+    EXPECT_EQ(ToUtf8(UserDateTimeText(At(2019y / January / 6, 0, 0))), expected->midnight);
     EXPECT_TRUE(UserDateTimeText(std::nan("")).empty());
 }
 

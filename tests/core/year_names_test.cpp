@@ -8,6 +8,7 @@
 #include "lunar_calendar.hpp"
 #include "tdatas.hpp"
 #include "utf16.hpp"
+#include "moment_at.hpp"
 
 namespace tovrel {
 namespace {
@@ -41,7 +42,7 @@ const YearCase kYearCases[] = {
 
 TEST(YearNames, KnownDates) {
     for (const auto& c : kYearCases) {
-        const Moment x = MomentOf(c.date, hours{12});
+        const Moment x = At(c.date, 12, 0);
         EXPECT_EQ(ToUtf8(YearStem(x)), ToUtf8(c.stem)) << x;
         EXPECT_EQ(ToUtf8(YearAnimal(x)), ToUtf8(c.animal)) << x;
         EXPECT_EQ(YearBranchNo(x), c.branch_no) << x;
@@ -55,10 +56,10 @@ TEST(YearNames, NoNamesForAMomentWithNoDate) {
 }
 
 TEST(YearNames, TheNameChangesExactlyAtLunarNewYear) {
-    std::u16string_view previous = YearAnimal(MomentOf(1901y / January / 1, hours{12}));
+    std::u16string_view previous = YearAnimal(At(1901y / January / 1, 12, 0));
     int changes = 0;
     for (sys_days day = sys_days{1901y / January / 2}; day <= sys_days{2050y / December / 31}; day += days{1}) {
-        const Moment x = MomentOf(year_month_day{day}, hours{12});
+        const Moment x = At(year_month_day{day}, 12, 0);
         const std::u16string_view animal = YearAnimal(x);
         ASSERT_EQ(animal != previous, LunarCode(x) == 101) << x;
         changes += animal != previous ? 1 : 0;

@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "date_time_text.hpp"
+#include "report.hpp"
 #include "utf16.hpp"
+#include "moment_at.hpp"
 
 namespace tovrel::form {
 namespace {
 
 using namespace std::chrono;
 
-const Moment kExample = MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
+const Moment kExample = At(2019y / January / 6, 9, 29, 55);
 
 // The lines of a UTF-8 text file.
 std::vector<std::u16string> FileLines(const char* path) {
@@ -27,10 +29,25 @@ std::vector<std::u16string> FileLines(const char* path) {
 
 TEST(MemoContent, TheReportsLinesForTheClocksMoment) {
     int reads = 0;
-    const MemoContent content = MemoContentOf([&reads] { return ++reads, kExample; }, ClassicDateTimeText, Language::kZhCN);
+    const MemoContent content =
+        MemoContentOf([&reads] { return ++reads, kExample; }, ClassicDateTimeText, Language::kZhCN);
     EXPECT_EQ(reads, 1);  // the clock is read once
     EXPECT_EQ(content.lines, FileLines(TOVREL_TEST_DATA "/report_2019-01-06_C.txt"));
     EXPECT_FALSE(content.error);
+}
+
+// The window's start casts through the casting record; every day of the
+// table and the years beside it, at a double-hour that walks round the day,
+// in each language, gives the report's lines as the core writes them for
+// tovrel-cli and the page.
+TEST(MemoContent, TheCastingRecordGivesTheCoresReport) {
+    for (sys_days day = sys_days{1900y / December / 30}; day <= sys_days{2051y / January / 2}; day += days{1}) {
+        const Moment x = At(year_month_day{day}, static_cast<int>(day.time_since_epoch().count() % 24), 30);
+        for (const Language language : kLanguages) {
+            const MemoContent content = MemoContentOf([x] { return x; }, ClassicDateTimeText, language);
+            ASSERT_EQ(content.lines, LineTexts(ReportLinesOf(ReadingOf(x), ClassicClockText(x), language))) << x;
+        }
+    }
 }
 
 TEST(MemoContent, AnErrorStopsTheReportAndGivesItsText) {

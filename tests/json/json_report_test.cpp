@@ -1,4 +1,5 @@
 #include "json_report.hpp"
+#include "moment_at.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,7 @@ namespace {
 using namespace std::chrono;
 
 TEST(JsonReport, WorkedExample) {
-    const auto json =
-        JsonReport(ReadingOf(MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55})), Language::kZhCN);
+    const auto json = JsonReport(ReadingOf(At(2019y / January / 6, 9, 29, 55)), Language::kZhCN);
     EXPECT_EQ(json["moment"]["local"], "2019-01-06T09:29:55");
     EXPECT_EQ(json["in_table"], true);
     EXPECT_EQ(json["chinese_date"], "戊戌狗腊月初一");
@@ -50,7 +50,7 @@ TEST(JsonReport, WorkedExample) {
 }
 
 TEST(JsonReport, OutsideTheTableHasNoCast) {
-    for (const Moment x : {MomentOf(2051y / January / 1, hours{0}), std::nan("")}) {
+    for (const Moment x : {At(2051y / January / 1, 0, 0), std::nan("")}) {
         const auto json = JsonReport(ReadingOf(x), Language::kZhCN);
         EXPECT_EQ(json["in_table"], false);
         EXPECT_FALSE(json.contains("stages"));

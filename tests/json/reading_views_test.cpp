@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <fstream>
 #include <string>
 
@@ -14,23 +13,12 @@
 #include "json_report.hpp"
 #include "reading_text.hpp"
 #include "utf8_lines.hpp"
+#include "moment_at.hpp"
 
 namespace tovrel {
 namespace {
 
 using namespace std::chrono;
-
-// "YYYY-MM-DD HH:MM:SS" as a moment, whatever its year.
-Moment MomentAt(std::string_view text) {
-    const auto number = [text](std::size_t pos, std::size_t width) {
-        int value = 0;
-        std::from_chars(text.data() + pos, text.data() + pos + width, value);
-        return value;
-    };
-    const year_month_day date{year{number(0, 4)}, month{static_cast<unsigned>(number(5, 2))},
-                              day{static_cast<unsigned>(number(8, 2))}};
-    return MomentOf(date, hours{number(11, 2)} + minutes{number(14, 2)} + seconds{number(17, 2)});
-}
 
 // The JSON as it was before: without its "lang", each hexagram's "judgement"
 // and the "moving_line_text".
@@ -53,9 +41,9 @@ TEST(ReadingViews, TheSameAsTovrelCliPrintedThem) {
     ASSERT_EQ(cases.size(), 11U);
     for (const auto& c : cases) {
         const std::string at = c["at"];
-        const Moment x = MomentAt(at);
+        const Moment x = At(at);
         const Reading reading = ReadingOf(x);
-        const ReadingText text = ReadingTextOf(reading, ClassicDateTimeText(x), Language::kZhCN);
+        const ReadingText text = ReadingTextOf(reading, ClassicClockText(x), Language::kZhCN);
         EXPECT_EQ(Utf8Lines(PrintedLines(text, {.steps = true})), c["printed"].get<std::vector<std::string>>()) << at;
         EXPECT_EQ(AsBefore(JsonReport(reading, Language::kZhCN)), c["json"]) << at;
     }

@@ -21,6 +21,7 @@
 #include "command_line.hpp"
 #include "date_time_text.hpp"
 #include "main_form.hpp"
+#include "moment_at.hpp"
 #include "report.hpp"
 #include "uMain.hpp"
 
@@ -28,7 +29,7 @@ namespace {
 
 using namespace std::chrono;
 
-const tovrel::Moment kExample = tovrel::MomentOf(2019y / January / 6, hours{9} + minutes{29} + seconds{55});
+const tovrel::Moment kExample = tovrel::At(2019y / January / 6, 9, 29, 55);
 
 TForm1::Clock FixedClock(tovrel::Moment x) {
     return [x] { return x; };
@@ -43,7 +44,7 @@ QStringList MemoLines(const TForm1& form) {
 }
 
 // A moment whose report is longer than the box: two verdicts wrap to two lines.
-const tovrel::Moment kLongReport = tovrel::MomentOf(2026y / December / 2, hours{12} + minutes{30});
+const tovrel::Moment kLongReport = tovrel::At(2026y / December / 2, 12, 30);
 
 constexpr int kPitch = tovrel::form::kLinePixels;
 
@@ -55,12 +56,12 @@ bool OpensAtFirstLine(const TForm1& form) {
     return bar->value() == 0 && bar->isVisible() == taller && form.Memo1->textCursor().position() == 0;
 }
 
-QStringList CoreLines(tovrel::Moment x, const TForm1::DateTimeText& date_time_text = tovrel::ClassicDateTimeText,
+// The report's lines as the core writes them for tovrel-cli and the page.
+QStringList CoreLines(tovrel::Moment x, tovrel::ClockText (*clock_text)(tovrel::Moment) = tovrel::ClassicClockText,
                       tovrel::Language language = tovrel::Language::kZhCN) {
     QStringList lines;
-    for (const auto& line :
-         tovrel::ReportLines(tovrel::ReportItems(tovrel::ReadingOf(x), date_time_text(x), language))) {
-        lines << QString::fromStdU16String(line);
+    for (const auto& line : tovrel::ReportLinesOf(tovrel::ReadingOf(x), clock_text(x), language)) {
+        lines << QString::fromStdU16String(line.text);
     }
     return lines;
 }
@@ -196,7 +197,7 @@ private slots:
     void everyDoubleHourOf2025OpensAtTheFirstLine() {
         for (sys_days day = sys_days{2025y / January / 1}; day < sys_days{2026y / January / 1}; day += days{1}) {
             for (int hour = 0; hour < 24; hour += 2) {
-                const tovrel::Moment x = tovrel::MomentOf(year_month_day{day}, hours{hour} + minutes{30});
+                const tovrel::Moment x = tovrel::At(year_month_day{day}, hour, 30);
                 TForm1 cast(FixedClock(x), tovrel::ClassicDateTimeText);
                 cast.show();
                 if (!OpensAtFirstLine(cast)) QFAIL(qPrintable(QString::fromStdString(tovrel::IsoText(x))));
@@ -230,7 +231,7 @@ private slots:
         TForm1 form(FixedClock(kExample));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(MemoLines(form), CoreLines(kExample, tovrel::UserDateTimeText, tovrel::UserLanguage()));
+        QCOMPARE(MemoLines(form), CoreLines(kExample, tovrel::UserClockText, tovrel::UserLanguage()));
         if (const QString cast = qEnvironmentVariable("TOVREL_TEST_CAST"); !cast.isEmpty()) {
             QVERIFY2(MemoLines(form).first().startsWith(cast + QStringLiteral("  ")),
                      qPrintable(MemoLines(form).first()));
@@ -254,7 +255,7 @@ private slots:
     }
 
     void momentOutsideTheTableSaysSo() {
-        const tovrel::Moment x = tovrel::MomentOf(2051y / March / 1, hours{8});
+        const tovrel::Moment x = tovrel::At(2051y / March / 1, 8, 0);
         TForm1 form(FixedClock(x), tovrel::ClassicDateTimeText);
         const QStringList lines = MemoLines(form);
         QCOMPARE(lines, CoreLines(x));
@@ -272,7 +273,8 @@ private slots:
             shown_icon = box->icon();
             box->accept();
         });
-        TForm1 form([]() -> tovrel::Moment { throw std::runtime_error("clock unavailable"); }, tovrel::ClassicDateTimeText);
+        TForm1 form([]() -> tovrel::Moment { throw std::runtime_error("clock unavailable"); },
+                    tovrel::ClassicDateTimeText);
         QCOMPARE(shown_text, QStringLiteral("clock unavailable"));
         QCOMPARE(shown_icon, QMessageBox::Critical);
         form.show();

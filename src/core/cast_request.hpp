@@ -1,0 +1,24 @@
+#pragma once
+// What the asker asks for: how to cast, with its inputs, for which moment,
+// and about what. Every way of asking meets the core here.
+
+#include <string>
+
+#include "moment.hpp"
+
+namespace tovrel {
+
+enum class CastMethod {
+    kTime,  // by the year, lunar month, lunar day and double-hour of the moment
+};
+
+struct CastRequest {
+    CastMethod method = CastMethod::kTime;
+    Moment moment = 0.0;      // the moment asked at: it gives the date line and the double-hour
+    std::u16string question;  // what the asker asks about; may be empty
+};
+
+// The request of the clock's method for moment x.
+[[nodiscard]] inline CastRequest TimeRequest(Moment x) { return {CastMethod::kTime, x, {}}; }
+
+}  // namespace tovrel
