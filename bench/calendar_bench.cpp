@@ -106,11 +106,11 @@ void BM_CastArithmetic(benchmark::State& state) {
 }
 BENCHMARK(BM_CastArithmetic);
 
-// The reading and the report's lines, as the window makes them.
+// The reading and the report's lines with the clock's text, as tovrel-cli and the page make them.
 void BM_FullReport(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tovrel::ReportLines(tovrel::ReportItems(
-            tovrel::ReadingOf(kExample), tovrel::ClassicDateTimeText(kExample), tovrel::Language::kZhCN)));
+        benchmark::DoNotOptimize(tovrel::ReportLinesOf(tovrel::ReadingOf(kExample), tovrel::ClassicClockText(kExample),
+                                                       tovrel::Language::kZhCN));
     }
 }
 BENCHMARK(BM_FullReport);

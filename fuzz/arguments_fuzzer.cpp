@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed.error.empty() == false && parsed.error.find('\n') != std::string::npos) std::abort();
     if (!parsed.error.empty() || !parsed.options.at) return 0;
     const tovrel::Reading reading = tovrel::ReadingOf(*parsed.options.at);
-    if (!reading.in_table) std::abort();
+    if (!reading.InTable()) std::abort();
     const std::string json = tovrel::JsonReport(reading, parsed.options.lang.value_or(tovrel::Language::kZhCN)).dump();
     if (json.find("\"in_table\":true") == std::string::npos) std::abort();
     return 0;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <locale>
 
 #include "date_time_text.hpp"
 #include "reading_text.hpp"
@@ -18,18 +17,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     tovrel::TDatas datas;
     datas.SetDate(x);
-    if (datas.IsCast() && (datas.UpG() < 1 || datas.UpG() > 8 || datas.DownG() < 1 || datas.DownG() > 8 ||
-                           datas.ChangY() < 1 || datas.ChangY() > 6)) {
-        std::abort();
-    }
     const std::u16string result = datas.Result();
     if (datas.IsCast() != !result.empty()) std::abort();
 
     const tovrel::Reading reading = tovrel::ReadingOf(x);
-    if (reading.in_table != datas.InTable()) std::abort();
+    if (reading.InTable() != datas.InTable()) std::abort();
+    // The casting record casts as the reading does.
+    if (datas.IsCast() && (datas.UpG() != reading.steps.primary.upper.Number() ||
+                           datas.DownG() != reading.steps.primary.lower.Number() ||
+                           datas.ChangY() != reading.steps.moving_line.Number())) {
+        std::abort();
+    }
     const tovrel::ReadingText text =
-        tovrel::ReadingTextOf(reading, tovrel::ClassicDateTimeText(x), tovrel::Language::kZhCN);
-    const std::size_t parts = reading.in_table ? 4U : 0U;
+        tovrel::ReadingTextOf(reading, tovrel::ClassicClockText(x), tovrel::Language::kZhCN);
+    const std::size_t parts = reading.InTable() ? 4U : 0U;
     if (text.report.size() < 3 || text.steps.size() != parts || text.classic.size() != parts) std::abort();
     for (const auto& line : tovrel::PrintedLines(text, {.steps = true, .classic = true})) {
         if (line.find(u'\uFFFD') != std::u16string::npos) std::abort();

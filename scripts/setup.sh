@@ -32,9 +32,10 @@ package_packages=(
 windows_packages=(
   cmake ninja-build opencc nlohmann-json3-dev g++-mingw-w64-x86-64-posix googletest zip
 )
-# Emscripten's optimiser runs on node and needs acorn, which Debian packages apart.
+# Emscripten's optimiser runs on node and needs acorn, which Debian packages apart;
+# esbuild bundles the page's modules.
 web_packages=(
-  cmake ninja-build opencc nlohmann-json3-dev googletest emscripten node-acorn nodejs node-qrcode-generator
+  cmake ninja-build opencc nlohmann-json3-dev googletest emscripten node-acorn nodejs node-qrcode-generator esbuild
 )
 bench_packages=(
   libbenchmark-dev libicu-dev libxcb1-dev time xvfb xauth xdotool libfaketime

@@ -1,23 +1,53 @@
 # The page's texts for the build (the simplified ones, texts.zh-CN.json, are
-# the only ones written by hand; the traditional ones OpenCC makes from them):
-#  - with SCRIPT, writes all languages' texts into one script: kPageTexts, by
+# the only ones written by hand; the traditional ones OpenCC makes from them).
+# Two things come from the core: the entertainment notice of each language
+# (its texts, CORE_TEXTS, in the order of the languages) and the years of the
+# calendar's table (CALENDAR, lunar_calendar.hpp), written where a text says
+# {first_year} and {last_year}.
+#  - with SCRIPT, writes all languages' texts into one module: kPageTexts, by
 #    language tag (the LANGUAGES, whose texts are the FILES, in order);
 #  - with HTML, writes the page (index.html) from its TEMPLATE, each
-#    @TEXT_key@ the key's simplified text, escaped for HTML.
-# cmake -DSCRIPT=texts.js "-DLANGUAGES=zh-CN;zh-TW" "-DFILES=a.json;b.json" -P page_texts.cmake
-# cmake -DHTML=index.html -DTEMPLATE=index.html.in -DTEXTS=texts.zh-CN.json -P page_texts.cmake
+#    @TEXT_key@ the key's simplified text, escaped for HTML, and @FIRST_YEAR@
+#    and @LAST_YEAR@ the table's years.
+# cmake -DSCRIPT=texts.js "-DLANGUAGES=zh-CN;zh-TW" "-DFILES=a.json;b.json" "-DCORE_TEXTS=a.inc;b.inc"
+#       -DCALENDAR=lunar_calendar.hpp -P page_texts.cmake
+# cmake -DHTML=index.html -DTEMPLATE=index.html.in -DTEXTS=texts.zh-CN.json -DCORE_TEXTS=zh-CN.inc
+#       -DCALENDAR=lunar_calendar.hpp -P page_texts.cmake
+
+file(READ ${CALENDAR} calendar)
+foreach(bound First Last)
+  if(NOT calendar MATCHES "k${bound}TableYear = ([0-9]+);")
+    message(FATAL_ERROR "${CALENDAR} names no k${bound}TableYear")
+  endif()
+  string(TOUPPER ${bound} upper)
+  set(${upper}_YEAR ${CMAKE_MATCH_1})
+endforeach()
+
+# The texts of `file` (JSON) with the core's notice from `core_texts` and the years.
+function(page_texts file core_texts out)
+  file(READ ${file} texts)
+  file(READ ${core_texts} core)
+  if(NOT core MATCHES "\\.notice = u\"([^\"\\\\]*)\"")
+    message(FATAL_ERROR "${core_texts} has no notice")
+  endif()
+  string(JSON texts SET "${texts}" notice "\"${CMAKE_MATCH_1}\"")
+  string(REPLACE "{first_year}" "${FIRST_YEAR}" texts "${texts}")
+  string(REPLACE "{last_year}" "${LAST_YEAR}" texts "${texts}")
+  set(${out} "${texts}" PARENT_SCOPE)
+endfunction()
+
 if(SCRIPT)
   set(script "// The page's texts in each language, made from texts.zh-CN.json when the page was built.\n")
-  string(APPEND script "'use strict';\n\nconst kPageTexts = {\n")
-  foreach(language file IN ZIP_LISTS LANGUAGES FILES)
-    file(READ ${file} texts)
+  string(APPEND script "export const kPageTexts = {\n")
+  foreach(language file core_texts IN ZIP_LISTS LANGUAGES FILES CORE_TEXTS)
+    page_texts(${file} ${core_texts} texts)
     string(STRIP "${texts}" texts)
     string(APPEND script "  '${language}': ${texts},\n")
   endforeach()
   string(APPEND script "};\n")
   file(WRITE ${SCRIPT} "${script}")
 else()
-  file(READ ${TEXTS} texts)
+  page_texts(${TEXTS} ${CORE_TEXTS} texts)
   string(JSON count LENGTH "${texts}")
   math(EXPR last "${count} - 1")
   foreach(i RANGE ${last})

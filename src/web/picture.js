@@ -3,21 +3,21 @@
 // pixels at 2×, so 750 pixels wide; as tall as its content), always in the
 // page's light colours. From the top: the title, the notice, the report as
 // the page shows it, the three hexagrams with the same drawings and the
-// classic's words, the steps of the cast, and the reading's link as text and
-// as a QR code (qrcode.js, Debian's qrcode-generator, loaded on first use).
-// It reaches the user through the system's sharing sheet where the browser
-// can share files, else as a download named for the moment, else shown alone
-// to be saved with a long press (as in-app browsers need).
-//
-// Uses page.js's text(), hexagramDrawing(), shareLink(), byId(), language and
-// shown.
-'use strict';
+// classic's words, the steps of the cast, and where others can open the
+// page's address, the reading's link as text and as a QR code (qrcode.js,
+// Debian's qrcode-generator, loaded on first use). It reaches the user
+// through the system's sharing sheet where the browser can share files, else
+// as a download named for the moment, else shown alone over the page (as
+// in-app browsers need), to be saved with a long press; Back closes it.
+
+import { drawingShapes, marksOf } from './drawings.js';
 
 const kPictureWidth = 375;  // CSS pixels, a phone's width
 const kPictureScale = 2;  // device pixels per CSS pixel
 const kPictureMargin = 16;
 const kQrCell = 3;  // CSS pixels per module of the QR code
 const kQrQuiet = 4;  // modules of light border the code needs around it
+const kDrawingFontPixels = 15;  // the drawings' labels
 
 // Browsers inside chat apps, which neither share files nor keep downloads.
 const kInAppBrowser = /MicroMessenger|WeChat|QQ\/|Weibo|DingTalk|AlipayClient|Lark|Feishu/i;
@@ -26,14 +26,17 @@ const kInAppBrowser = /MicroMessenger|WeChat|QQ\/|Weibo|DingTalk|AlipayClient|La
 const kNoLineStart = /^[，。、；：？！）」』”’…—%]/u;
 const kNoLineEnd = /[（「『“‘]$/u;
 
-// The page's light colours, and the drawings' in them: the container takes the
-// light palette whatever the device's theme (style.css, .picture-colours).
+const byId = (id) => document.getElementById(id);
+
+// The page's light colours: the container takes the light palette whatever
+// the device's theme (style.css, .picture-colours).
 function lightColours(container) {
   const style = getComputedStyle(container);
   const colour = (name) => style.getPropertyValue(name).trim();
   return {
     paper: colour('--paper'), card: colour('--card'), ink: colour('--ink'), muted: colour('--muted'),
-    notice: colour('--notice'), rule: colour('--rule'),
+    notice: colour('--notice'), rule: colour('--rule'), use: colour('--use'), body: colour('--body'),
+    mark: colour('--mark'),
   };
 }
 
@@ -146,15 +149,14 @@ class PictureLayout {
     this.space(12);
   }
 
-  // A hexagram drawing of page.js's at `scale` of its view box's size, and
-  // beside it the paragraphs `besides` lays out; the layout goes on below both.
-  drawing(svg, scale, besides) {
-    const [, , width, height] = svg.getAttribute('viewBox').split(' ').map(Number);
+  // A drawing's shapes (drawingShapes) at `scale` of their grid, and beside it
+  // the paragraphs `besides` lays out; the layout goes on below both.
+  drawing(drawn, scale, besides) {
     const top = this.y;
-    this.items.push({ drawing: svg, x: kPictureMargin, y: top, scale });
+    this.items.push({ drawing: drawn, x: kPictureMargin, y: top, scale });
     const gap = 8;
-    besides({ left: kPictureMargin + width * scale + gap, width: this.width - width * scale - gap });
-    this.y = Math.max(this.y, top + height * scale);
+    besides({ left: kPictureMargin + drawn.width * scale + gap, width: this.width - drawn.width * scale - gap });
+    this.y = Math.max(this.y, top + drawn.height * scale);
   }
 
   // A QR code, its modules on whole pixels: a seam between two would break it.
@@ -166,37 +168,30 @@ class PictureLayout {
   }
 }
 
-// The report's lines as the page shows them: a verdict keeps its leading
-// spaces as a hanging indent; the first line's date and time stay together.
-function layReport(layout, report) {
-  report.forEach((line, index) => {
-    const indent = /^ +/.exec(line);
-    if (indent) {
-      const width = layout.measure(indent[0], layout.font(15, 'normal'));
-      layout.paragraph(line.slice(indent[0].length), { indent: width });
-    } else if (index === 0 && line.includes('  ')) {
-      const font = layout.font(15, 'normal');
-      if (layout.measure(line, font) <= layout.width) {
-        layout.paragraph(line);
-      } else {
-        const cut = line.indexOf('  ');
-        layout.paragraph(line.slice(0, cut));
-        layout.paragraph(line.slice(cut + 2));
-      }
-    } else if (line === '') {
+// The report's lines as the page shows them: a verdict keeps its indent as a
+// hanging indent; the date line's date and time go to a line of their own
+// where the line is too narrow for all of it.
+function layReport(layout, lines) {
+  const font = layout.font(15, 'normal');
+  for (const line of lines) {
+    if (line.kind === 'verdict') {
+      layout.paragraph(line.verdict, { indent: layout.measure(line.indent, font) });
+    } else if (line.kind === 'date' && layout.measure(line.text, font) > layout.width) {
+      layout.paragraph(line.head);
+      layout.paragraph(line.time ? `${line.date} ${line.time}` : line.date);
+    } else if (line.kind === 'empty') {
       layout.space(15 * 0.8);
     } else {
-      layout.paragraph(line);
+      layout.paragraph(line.text);
     }
-  });
+  }
 }
 
 // The three stages as the page's figures show them: caption, drawing, verdict,
 // the judgement, and for the primary its moving line's words.
-function layHexagrams(layout, view, colours) {
-  const cast = view.cast;
-  const marks = [{ line: cast.moving_line, name: text('moving_mark') }, null,
-                 { line: cast.moving_line, name: text('changed_mark') }];
+function layHexagrams(layout, reading, text, colours) {
+  const cast = reading.cast;
+  const marks = marksOf(cast, text);
   const upperIsUse = cast.moving_line > 3;
   cast.stages.forEach((stage, index) => {
     layout.rule();
@@ -209,19 +204,19 @@ function layHexagrams(layout, view, colours) {
     // As the page shows it on a wide screen: the verdict beside the drawing,
     // the classic's words below.
     layout.space(4);
-    layout.drawing(hexagramDrawing(stage, marks[index], upperIsUse), 0.75,
+    layout.drawing(drawingShapes(stage, marks[index], upperIsUse), 0.75,
                    (column) => layout.paragraph(stage.verdict_text, column));
     layout.space(4);
     layout.paragraph(stage.hexagram.judgement, { label: text('judgement') });
     if (index === 0) {
-      const { label, text: words } = view.primary_lines[cast.moving_line - 1];
+      const { label, text: words } = reading.primary_lines[cast.moving_line - 1];
       layout.paragraph(words, { label: text('moving_line', { label }) });
     }
     layout.space(6);
   });
 }
 
-function laySteps(layout, steps) {
+function laySteps(layout, steps, text) {
   layout.rule();
   layout.paragraph(text('steps_title'), { size: 16, weight: 'bold' });
   steps.forEach((step, index) => {
@@ -231,7 +226,7 @@ function laySteps(layout, steps) {
 }
 
 // Where the reading is to be found again: its link in words and as a QR code.
-function layLink(layout, link, colours) {
+function layLink(layout, link, text, colours) {
   layout.rule();
   layout.paragraph(text('picture_scan'), { colour: colours.muted });
   layout.paragraph(link, { size: 13, colour: colours.notice });
@@ -242,37 +237,35 @@ function layLink(layout, link, colours) {
   layout.qr(code);
 }
 
-// The whole picture's layout for the answer's reading in the page's language.
-function pictureLayout(answer, measure, family, colours) {
-  const view = answer.views[language];
+// The whole picture's layout for the reading in `text`'s language; `link` is
+// null where others cannot open the page's address.
+function pictureLayout(reading, link, text, measure, family, colours) {
   const layout = new PictureLayout(measure, family, colours);
   layout.paragraph(text('title'), { size: 22, weight: 'bold', leading: 1.3 });
-  layout.paragraph(view.notice, { size: 17, weight: 'bold', colour: colours.notice });
+  layout.paragraph(reading.notice, { size: 17, weight: 'bold', colour: colours.notice });
   layout.space(6);
   layout.paragraph(text('report_title'), { size: 16, weight: 'bold' });
-  layReport(layout, view.report);
-  layHexagrams(layout, view, colours);
-  laySteps(layout, view.steps);
-  layLink(layout, shareLink(answer), colours);
+  layReport(layout, reading.lines);
+  layHexagrams(layout, reading, text, colours);
+  laySteps(layout, reading.steps, text);
+  if (link !== null) layLink(layout, link, text, colours);
   layout.space(kPictureMargin);
   return layout;
 }
 
-// Paints a drawing's bars and labels in the colours the page's style gives them.
-function paintDrawing(context, svg, x, y, scale) {
+// Paints a drawing's bars and labels in the colours of their roles.
+function paintDrawing(context, { drawing, x, y, scale }, family, colours) {
   context.save();
   context.translate(x, y);
   context.scale(scale, scale);
-  for (const shape of svg.querySelectorAll('rect, text')) {
-    const style = getComputedStyle(shape);
-    context.fillStyle = style.fill;
-    const at = (name) => Number(shape.getAttribute(name));
-    if (shape.localName === 'rect') {
-      context.fillRect(at('x'), at('y'), at('width'), at('height'));
+  for (const shape of drawing.shapes) {
+    context.fillStyle = colours[shape.role];
+    if (shape.rect) {
+      context.fillRect(...shape.rect);
     } else {
-      context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      context.font = `${shape.role === 'mark' ? 700 : 400} ${kDrawingFontPixels}px ${family}`;
       context.textBaseline = 'alphabetic';
-      context.fillText(shape.textContent, at('x'), at('y'));
+      context.fillText(shape.text, shape.x, shape.y);
     }
   }
   context.restore();
@@ -292,9 +285,9 @@ function paintQr(context, { qr, x, y, size, colour, paper }) {
   }
 }
 
-function paintItem(context, item) {
+function paintItem(context, item, family, colours) {
   if (item.drawing) {
-    paintDrawing(context, item.drawing, item.x, item.y, item.scale);
+    paintDrawing(context, item, family, colours);
   } else if (item.qr) {
     paintQr(context, item);
   } else if (item.rule) {
@@ -338,25 +331,25 @@ function qrcodeReady() {
 
 // Loads qrcode.js once the page has nothing else to do, so that a tap on
 // 保存图片 need not wait for it; where it fails, the tap tries again.
-function readyForPictures() {
+export function readyForPictures() {
   const whenIdle = window.requestIdleCallback || ((task) => setTimeout(task, 0));
   whenIdle(() => qrcodeReady().catch(() => {}));
 }
 
-// The picture of the answer's reading as a PNG file named for its moment, and
-// what it writes where (each text's start and middle in the picture's pixels,
-// its font in CSS pixels, its colour).
-async function readingPicture(answer) {
-  await qrcodeReady();
+// The picture of `reading` (the core's answer's) as a PNG file named for its
+// moment, and what it writes where (each text's start and middle in the
+// picture's pixels, its font in CSS pixels, its colour). `link` is the
+// reading's link, or null where it can be opened by no one else.
+async function readingPicture(reading, link, text) {
+  if (link !== null) await qrcodeReady();
   const container = document.createElement('div');
   container.className = 'picture-colours';
   container.setAttribute('aria-hidden', 'true');
   document.body.append(container);
   try {
     const colours = lightColours(container);
-    const layout = pictureLayout(answer, textWidths(), getComputedStyle(document.documentElement).fontFamily, colours);
-    // The drawings take their colours from the page's style, in the light palette.
-    for (const item of layout.items) if (item.drawing) container.append(item.drawing);
+    const family = getComputedStyle(document.documentElement).fontFamily;
+    const layout = pictureLayout(reading, link, text, textWidths(), family, colours);
     const canvas = document.createElement('canvas');
     canvas.width = kPictureWidth * kPictureScale;
     canvas.height = Math.ceil(layout.y * kPictureScale);
@@ -364,10 +357,10 @@ async function readingPicture(answer) {
     context.scale(kPictureScale, kPictureScale);
     context.fillStyle = colours.paper;
     context.fillRect(0, 0, kPictureWidth, layout.y);
-    for (const item of layout.items) paintItem(context, item);
+    for (const item of layout.items) paintItem(context, item, family, colours);
     const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
     if (!blob) throw new Error('the canvas made no PNG');
-    const moment = answer.views[language].cast.moment.local;  // 2019-01-06T09:29:55
+    const moment = reading.cast.moment.local;  // 2019-01-06T09:29:55
     const name = `${text('app_title')}-${moment.slice(0, 10)}-${moment.slice(11, 13)}${moment.slice(14, 16)}.png`;
     const written = layout.items.filter((item) => item.text !== undefined).map(({ text: words, x, y, font, colour }) => (
       { text: words, x: x * kPictureScale, y: y * kPictureScale, font, colour }));
@@ -391,7 +384,7 @@ function pictureWay(file) {
   return 'show';
 }
 
-function downloadPicture(file) {
+function downloadPicture(file, text) {
   const address = URL.createObjectURL(file);
   const link = document.createElement('a');
   link.href = address;
@@ -403,29 +396,45 @@ function downloadPicture(file) {
   byId('share-status').textContent = text('picture_saved', { name: file.name });
 }
 
-// The picture on its own over the page, for a long press to save or send it.
-function showPicture(file) {
+// The picture on its own over the page, for a long press to save or send it;
+// an entry of the history of its own, so that Back closes it.
+function showPicture(file, text) {
   const view = byId('picture-view');
   const image = byId('picture-image');
   image.src = URL.createObjectURL(file);
   image.alt = text('picture_alt');
   view.hidden = false;
+  window.history.pushState({ ...window.history.state, picture: true }, '');
   byId('picture-close').focus();
 }
 
-function closePicture() {
+function hidePicture() {
   const view = byId('picture-view');
-  if (view.hidden) return;
   view.hidden = true;
   URL.revokeObjectURL(byId('picture-image').src);
   byId('picture-image').removeAttribute('src');
   byId('save-picture').focus();
 }
 
+// Closes the picture shown alone: back through its entry of the history.
+function closePicture() {
+  if (byId('picture-view').hidden) return;
+  if (window.history.state && window.history.state.picture) window.history.back();
+  else hidePicture();
+}
+
+// Back while the picture shows alone closes it; returns whether it did, so
+// that the page shows nothing else for that step of the history.
+export function closedByBack() {
+  if (byId('picture-view').hidden) return false;
+  hidePicture();
+  return true;
+}
+
 // Hands the picture to the user the way the browser allows; returns the way
 // it went: 'shared', 'cancelled' (the user closed the sharing sheet),
 // 'downloaded' or 'shown'.
-async function handOver(file) {
+async function handOver(file, text) {
   let way = pictureWay(file);
   if (way === 'share') {
     try {
@@ -437,34 +446,31 @@ async function handOver(file) {
     }
   }
   if (way === 'download') {
-    downloadPicture(file);
+    downloadPicture(file, text);
     return 'downloaded';
   }
-  showPicture(file);
+  showPicture(file, text);
   return 'shown';
 }
 
-// 保存图片: the picture of the reading shown, handed to the user; the page
-// then says `tovrel:picture` with the file, the way it went and what it wrote.
-async function savePicture() {
-  if (!shown || !shown.answer || !shown.answer.views[language].cast.in_table) return;
+// 保存图片: the picture of `reading` handed to the user; the page then says
+// `tovrel:picture` with the file, the way it went and what it wrote.
+export async function savePicture(reading, link, text) {
   const status = byId('share-status');
   status.textContent = '';
   let picture;
   try {
-    picture = await readingPicture(shown.answer);
+    picture = await readingPicture(reading, link, text);
   } catch (error) {
     status.textContent = text('picture_failed');
     return;
   }
   performance.mark('tovrel-picture');
-  const way = await handOver(picture.file);
+  const way = await handOver(picture.file, text);
   document.dispatchEvent(new CustomEvent('tovrel:picture', { detail: { ...picture, way } }));
 }
 
-function listenForPictures() {
-  readyForPictures();
-  byId('save-picture').addEventListener('click', savePicture);
+export function listenForPictureView() {
   byId('picture-close').addEventListener('click', closePicture);
   byId('picture-view').addEventListener('keydown', (event) => {
     if (event.key === 'Escape') closePicture();

@@ -106,31 +106,23 @@ ordered_json ReadingJson(const tovrel::Reading& reading, tovrel::Language langua
             {"notice", Utf8(tovrel::EntertainmentNotice(language))}};
 }
 
-// The answer to a request (JSON: "at", the wall-clock moment, or null for the
-// present one; "lang", the language's tag): the request as cast ("request":
-// its method and its moment to the second), "skipped_by_local_clocks" and
-// "utc_offset" of the moment written, and the reading in the language; or
-// {"fault": name, "year": year written} for a moment that cannot be cast.
-// Both give the calendar's years ("table").
-ordered_json Answer(const ordered_json& asked) {
-    const auto at = asked.find("at");
-    const auto lang = asked.find("lang");
-    const tovrel::Language language =
-        lang != asked.end() && lang->is_string()
-            ? tovrel::LanguageOfTag(lang->get<std::string>()).value_or(tovrel::Language::kZhCN)
-            : tovrel::Language::kZhCN;
+// The answer to a request for the reading of the wall-clock moment `at`
+// ("YYYY-MM-DDTHH:MM[:SS]", perhaps with an offset from UTC; none for the
+// present moment) in `language`: the request as cast ("request": its method
+// and its moment to the second), "skipped_by_local_clocks" and "utc_offset" of
+// the moment written, and the reading; or {"fault": name, "year": year written}
+// for a moment that cannot be cast. Both give the calendar's years ("table").
+ordered_json Answer(const char* at, tovrel::Language language) {
     tovrel::CastRequest request = tovrel::TimeRequest(tovrel::CurrentMoment());
     ordered_json answer;
-    if (at != asked.end() && at->is_string()) {
-        const tovrel::MomentText read = tovrel::ReadMomentText(at->get<std::string>());
+    answer["skipped_by_local_clocks"] = false;
+    answer["utc_offset"] = nullptr;
+    if (at != nullptr) {
+        const tovrel::MomentText read = tovrel::ReadMomentText(at);
         if (!read.moment) return {{"fault", FaultName(read.fault)}, {"year", read.year}, {"table", TableJson()}};
         request.moment = *read.moment;
         answer["skipped_by_local_clocks"] = tovrel::SkippedByLocalClocks(read);
-        answer["utc_offset"] =
-            read.utc_offset_minutes ? ordered_json(tovrel::UtcOffsetText(*read.utc_offset_minutes)) : ordered_json();
-    } else {
-        answer["skipped_by_local_clocks"] = false;
-        answer["utc_offset"] = nullptr;
+        if (read.utc_offset_minutes) answer["utc_offset"] = tovrel::UtcOffsetText(*read.utc_offset_minutes);
     }
     const tovrel::Reading reading = tovrel::ReadingOf(request);
     answer["request"] = {{"method", "time"}, {"at", tovrel::IsoText(request.moment, 'T')}};
@@ -153,11 +145,12 @@ char* Released(const ordered_json& json) {
 
 extern "C" {
 
-// The answer (JSON, UTF-8) to the request `request` (JSON, UTF-8); a request
-// that is not a JSON object is the present moment's in simplified characters.
-EMSCRIPTEN_KEEPALIVE char* tovrel_cast(const char* request) {
-    const ordered_json asked = ordered_json::parse(request != nullptr ? request : "", nullptr, false);
-    return Released(Answer(asked.is_object() ? asked : ordered_json::object()));
+// The answer (JSON, UTF-8) for the moment `at` (UTF-8; null for the present
+// moment) in the language the tag `lang` names (simplified for any other).
+EMSCRIPTEN_KEEPALIVE char* tovrel_cast(const char* at, const char* lang) {
+    const tovrel::Language language =
+        tovrel::LanguageOfTag(lang != nullptr ? lang : "").value_or(tovrel::Language::kZhCN);
+    return Released(Answer(at, language));
 }
 
 }  // extern "C"

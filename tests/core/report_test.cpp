@@ -59,7 +59,9 @@ TEST(Report, WorkedExampleLineByLine) {
     EXPECT_EQ(ToUtf8(lines[0].clock.date), "01/06/2019");
     EXPECT_EQ(ToUtf8(lines[0].clock.time), "09:29:55");
     for (const auto& line : lines) {
-        if (line.kind == kVerdict) EXPECT_EQ(line.head, u"            ");
+        if (line.kind == kVerdict) {
+            EXPECT_EQ(line.head, u"            ");
+        }
     }
 }
 

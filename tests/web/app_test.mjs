@@ -17,8 +17,10 @@ import { spawnSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 import { check, finishChecks, skipped } from './checks.mjs';
+import { kPublicHost } from './driving.mjs';
 import { Browsers } from './engines.mjs';
 import { StaticServer } from './static_server.mjs';
 
@@ -98,14 +100,16 @@ async function whileTheCoreLoads(browsers, origin, dark) {
 // Every way the core can fail shows the page's own message, and says so in data-state.
 async function coreFailures(browsers, origin) {
   if (!browsers.can('scripts')) return skipped('the core failing: no script can run before the page\'s own');
+  // What failed, the script that makes it fail, and the reason the page gives.
   const cases = [
-    ['no WebAssembly', 'delete globalThis.WebAssembly;'],
-    ['WebAssembly refused', 'WebAssembly.instantiate = () => Promise.reject(new Error("refused"));'],
-    ['the core throws at once', 'Object.defineProperty(globalThis, "createTovrelCore", { get() { return () => { throw new Error("trap"); }; }, set() {} });'],
-    ['an answer that does not parse', 'JSON.parse = () => { throw new SyntaxError("garbled"); };'],
+    ['no WebAssembly', 'delete globalThis.WebAssembly;', '此浏览器不支持 WebAssembly'],
+    ['WebAssembly refused', 'WebAssembly.instantiate = () => Promise.reject(new Error("refused"));', '页面的文件不全'],
+    ['the core throws at once', 'Object.defineProperty(globalThis, "createTovrelCore", { get() { return () => { throw new Error("trap"); }; }, set() {} });',
+     '页面的文件不全'],
+    ['an answer that does not parse', 'JSON.parse = () => { throw new SyntaxError("garbled"); };', '起卦的程序没有给出结果'],
   ];
   const tabs = [];
-  for (const [what, script] of cases) {
+  for (const [what, script, reason] of cases) {
     const tab = await browsers.newPage({ ...kPhone, scripts: [script] });
     check((await tab.open(`${origin}/index.html?at=2019-01-06T09:29:55`)) === 'error', `${what}: the page says it failed`);
     const shown = await tab.evaluate(`({
@@ -113,8 +117,8 @@ async function coreFailures(browsers, origin) {
       report: document.getElementById('report-section').hidden,
       form: getComputedStyle(document.getElementById('another')).display,
     })`);
-    check(shown.message.startsWith(kLoadFailed) && shown.report && shown.form === 'none',
-          `${what}: its message alone shows`, JSON.stringify(shown));
+    check(shown.message.startsWith(kLoadFailed) && shown.message.includes(reason) && shown.report &&
+          shown.form === 'none', `${what}: its message alone shows, and says ${reason}`, JSON.stringify(shown));
     await tab.close();
     tabs.push(tab);
   }
@@ -145,13 +149,16 @@ async function installable(browsers, origin) {
   return tab;
 }
 
-// The link a reading is shared by casts the same reading, for the present moment too.
+// The link a reading is shared by casts the same reading, for the present
+// moment too, from a public web host (reached through `origin` as a proxy).
 async function sharing(browsers, origin) {
   if (!browsers.can('devtools')) return skipped('sharing through the clipboard (DevTools grants the permission)');
-  const browser = await browsers.browserFor(kPhone);
-  await browser.send('Browser.grantPermissions', { origin, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
-  const now = await browser.newPage({ ...kPhone, clock: Date.UTC(2019, 0, 6, 1, 29, 55) });
-  check((await now.open(`${origin}/index.html`)) === 'cast', 'the present moment is cast');
+  const phone = { ...kPhone, proxy: origin };
+  const site = `http://${kPublicHost}`;
+  const browser = await browsers.browserFor(phone);
+  await browser.send('Browser.grantPermissions', { origin: site, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+  const now = await browser.newPage({ ...phone, clock: Date.UTC(2019, 0, 6, 1, 29, 55) });
+  check((await now.open(`${site}/index.html`)) === 'cast', 'the present moment is cast');
   const lines = await now.evaluate(reportText);
   await now.send('Emulation.setFocusEmulationEnabled', { enabled: true });
   await now.click('#share');
@@ -160,12 +167,12 @@ async function sharing(browsers, origin) {
     const look = () => (status.textContent ? resolve(status.textContent) : setTimeout(look, 20));
     look();
   })`);
-  const link = `${origin}/index.html?at=2019-01-06T09%3A29%3A55`;
-  check(status === `链接已复制：${link}`, 'Sharing copies the link and says so', status);
+  const link = `${site}/index.html?at=2019-01-06T09:29:55`;
+  check(status === `链接已复制：${link}`, 'Sharing copies the link and says so, its colons as they are', status);
   check((await now.evaluate('navigator.clipboard.readText()')) === link, 'the clipboard holds the link to the second');
   await now.close();
 
-  const opened = await browser.newPage(kPhone);
+  const opened = await browser.newPage(phone);
   check((await opened.open(link)) === 'cast', 'the shared link casts');
   check((await opened.evaluate(reportText)) === lines, 'the same reading');
   await opened.close();
@@ -192,10 +199,11 @@ async function offline(browsers) {
   check((await link.evaluate(firstLine)).startsWith('庚子鼠闰四初一 巳时'), 'its own moment');
   const shown = await link.nextShown();
   await link.evaluate(`(() => {
-    document.getElementById('at').value = '2019-01-06T09:29:55';
+    document.getElementById('at-date').value = '2019-01-06';
+    document.getElementById('at-time').value = '09:29:55';
     document.getElementById('moment-form').requestSubmit();
   })()`);
-  check((await shown.state) === 'cast' && (await link.evaluate(firstLine)) === kWorkedExample, 'offline, the field casts');
+  check((await shown.state) === 'cast' && (await link.evaluate(firstLine)) === kWorkedExample, 'offline, the fields cast');
   await link.close();
   await tab.close();
   return [tab, link];
@@ -215,13 +223,24 @@ const kContrast = `(() => {
     const [light, dark] = [luminance(a), luminance(b)].sort((p, q) => q - p);
     return (light + 0.05) / (dark + 0.05);
   };
+  // The colour behind an element: its own background and its ancestors',
+  // translucent ones laid over the first opaque one.
   const backgroundOf = (element) => {
+    const layers = [];
     for (let e = element; e; e = e.parentElement) {
-      const colour = getComputedStyle(e).backgroundColor;
-      const rgba = channels(colour);
-      if (rgba.length < 4 || rgba[3] > 0) return colour;
+      const rgba = channels(getComputedStyle(e).backgroundColor);
+      if (rgba.length === 4 && rgba[3] === 0) continue;
+      layers.push(rgba);
+      if (rgba.length < 4 || rgba[3] === 1) break;
     }
-    return getComputedStyle(document.documentElement).backgroundColor;
+    if (layers.length === 0 || (layers.at(-1).length === 4 && layers.at(-1)[3] < 1)) {
+      layers.push(channels(getComputedStyle(document.documentElement).backgroundColor));
+    }
+    let [r, g, b] = layers.pop();
+    for (const [lr, lg, lb, alpha] of layers.reverse()) {
+      [r, g, b] = [r + (lr - r) * alpha, g + (lg - g) * alpha, b + (lb - b) * alpha];
+    }
+    return \`rgb(\${r}, \${g}, \${b})\`;
   };
   const texts = ['h1', 'h1 .subtitle', '#notice', 'h2', '#report', 'label', '.hint', '#now-link', '.hexagram .stage',
                  '.hexagram .name', '.hexagram .number', '.verdict', '.words p', '.words-label', '#share',
@@ -232,10 +251,13 @@ const kContrast = `(() => {
       seen.push([selector, ratio(getComputedStyle(element).color, backgroundOf(element)), 4.5]);
     }
   }
-  for (const [selector, least] of [['text.role', 4.5], ['text.mark', 4.5], ['.line rect', 3]]) {
+  for (const selector of ['.role', '.mark:not(:empty)']) {
     for (const element of document.querySelectorAll(selector)) {
-      seen.push([selector, ratio(getComputedStyle(element).fill, backgroundOf(element.closest('figure'))), least]);
+      seen.push([selector, ratio(getComputedStyle(element).color, backgroundOf(element)), 4.5]);
     }
+  }
+  for (const element of document.querySelectorAll('.drawn-line .bar')) {
+    seen.push(['.bar', ratio(getComputedStyle(element).backgroundColor, backgroundOf(element.closest('.drawn-line'))), 3]);
   }
   return {
     page: luminance(getComputedStyle(document.documentElement).backgroundColor),
@@ -264,21 +286,58 @@ async function colourSchemes(browsers, origin) {
   return tabs;
 }
 
-// At twice the text size on a 320-pixel screen, the field and the page fit.
+// At twice the text size on a 320-pixel screen the page fits, the labels of
+// the drawings are as large as the text, and the date and the time fields each
+// have room for their whole value as the locale writes it, beside the field's
+// button.
+const kLargeText = `(() => {
+  const report = parseFloat(getComputedStyle(document.getElementById('report')).fontSize);
+  const labels = [...document.querySelectorAll('.role, .mark:not(:empty)')]
+    .map((label) => parseFloat(getComputedStyle(label).fontSize));
+  const context = document.createElement('canvas').getContext('2d');
+  const moment = new Date(2019, 0, 6, 9, 29, 55);
+  const shown = {
+    'at-date': new Intl.DateTimeFormat(undefined, { year: 'numeric', month: '2-digit', day: '2-digit' }).format(moment),
+    'at-time': new Intl.DateTimeFormat(undefined, { hour: '2-digit', minute: '2-digit', second: '2-digit' }).format(moment),
+  };
+  const fields = Object.entries(shown).map(([id, value]) => {
+    const field = document.getElementById(id);
+    const style = getComputedStyle(field);
+    context.font = style.font;
+    const room = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const size = parseFloat(style.fontSize);
+    return { id, value, room: Math.round(room), needs: Math.round(context.measureText(value).width + 1.25 * size),
+             right: field.getBoundingClientRect().right };
+  });
+  return { page: document.documentElement.scrollWidth, report, labels, fields,
+           button: document.querySelector('#moment-form button').getBoundingClientRect().right };
+})()`;
+
 async function largeText(browsers, origin) {
-  const tab = await browsers.newPage({ ...kPhone, width: 320, height: 640 });
-  await tab.open(`${origin}/index.html?at=2019-01-06T09:29:55`);
-  await tab.evaluate(`document.documentElement.style.fontSize = '200%'`);
-  await tab.evaluate(afterTwoFrames);
-  const fit = await tab.evaluate(`({
-    page: document.documentElement.scrollWidth,
-    field: document.getElementById('at').getBoundingClientRect().right,
-    button: document.querySelector('#moment-form button').getBoundingClientRect().right,
-  })`);
-  check(fit.page <= 320 && fit.field <= 320 && fit.button <= 320, 'at 200 % text the field fits a 320 px screen',
-        JSON.stringify(fit));
-  await tab.close();
-  return tab;
+  const tabs = [];
+  for (const locale of ['zh-CN', 'en-US']) {
+    if (!browsers.hasLocale(locale)) continue;
+    const tab = await browsers.newPage({ ...kPhone, width: 320, height: 640, locale });
+    tabs.push(tab);
+    await tab.open(`${origin}/index.html?at=2019-01-06T09:29:55`);
+    await tab.evaluate(`document.documentElement.style.fontSize = '200%'`);
+    await tab.evaluate(afterTwoFrames);
+    const seen = await tab.evaluate(kLargeText);
+    check(seen.page <= 320 && seen.button <= 320 && seen.fields.every((field) => field.right <= 320),
+          `${locale}, 200 % text: the page and the fields fit a 320 px screen`, JSON.stringify(seen));
+    check(seen.labels.length === 8 && seen.labels.every((size) => size >= seen.report),
+          `${locale}, 200 % text: the drawings' labels grow with the text`, JSON.stringify(seen.labels));
+    for (const field of seen.fields) {
+      check(field.room >= field.needs, `${locale}, 200 % text: ${field.id} shows its whole value, ${field.value}`,
+            JSON.stringify(field));
+    }
+    if (locale === 'en-US') {
+      await tab.evaluate(`document.getElementById('another').scrollIntoView()`);
+      await tab.screenshot(shot('app-large-text-en-US-320x640'));
+    }
+    await tab.close();
+  }
+  return tabs;
 }
 
 // Folders for the builds and sites the tests deploy; removed at the end.
@@ -552,8 +611,10 @@ function qrCodesIn(file) {
 // the table offers no picture.
 async function pictures(browsers, origin) {
   const server = await StaticServer.start(siteDir);
-  const tab = await browsers.newPage(kPhone);
-  const link = `${server.origin}/index.html?at=2019-01-06T09%3A29%3A55`;
+  // The page as a public web host serves it, which others can open.
+  const publicPhone = { ...kPhone, proxy: server.origin };
+  const tab = await browsers.newPage(publicPhone);
+  const link = `http://${kPublicHost}/index.html?at=2019-01-06T09:29:55`;
   check((await tab.open(link)) === 'cast', 'the worked example is cast');
   const report = await tab.evaluate(`[...document.querySelectorAll('#report .line')].map((line) => line.textContent)`);
   await tab.evaluate(kShowOnly);
@@ -569,6 +630,8 @@ async function pictures(browsers, origin) {
   check(picture.name === '梅花问财-2019-01-06-0929.png', 'named for the moment', picture.name);
   const codes = qrCodesIn(file);
   check(codes.length === 1 && codes[0] === link, "its QR code is the reading's link", codes.join('\n'));
+  const linkLines = picture.written.filter((item) => item.font.startsWith('normal 13px')).map((item) => item.text);
+  check(linkLines.join('') === link, 'and it writes the link, its colons as they are', linkLines.join('\n'));
   const wanted = [report[0], '纯属娱乐，请勿迷信！'].map((text) => picture.written.find((item) => item.text === text));
   check(wanted.every(Boolean), 'it writes the notice and the report\'s first line', JSON.stringify(picture.written.slice(0, 6)));
   if (wanted.every(Boolean)) {
@@ -585,15 +648,32 @@ async function pictures(browsers, origin) {
   check(view.way === 'shown' && !view.hidden && view.width === 750 && view.focused === 'picture-close',
         'without sharing or downloads the picture is shown alone', JSON.stringify(view));
   await tab.screenshot(shot('picture-shown-390x844'));
+  // Back closes the picture shown alone, and stays on the reading.
+  const before = await tab.evaluate('location.href');
+  await tab.evaluate('history.back()');
+  const backed = await tab.evaluate(`new Promise((resolve) => {
+    const view = document.getElementById('picture-view');
+    const look = () => (view.hidden ? resolve({ href: location.href, focused: document.activeElement.id,
+                                                first: document.querySelector('#report .line').textContent })
+                                    : setTimeout(look, 20));
+    look();
+  })`);
+  check(backed.href === before && backed.focused === 'save-picture' && backed.first === report[0],
+        'Back closes it and goes back to the button, the reading still shown', JSON.stringify(backed));
+  const again = await takePicture(tab);
+  await tab.click('#save-picture');
+  await again.picture;
   await tab.press('Escape');
   check(await tab.evaluate(`document.getElementById('picture-view').hidden && document.activeElement.id === 'save-picture'`),
         'Escape closes it and goes back to the button');
+  check(await tab.evaluate('new Promise((resolve) => setTimeout(() => resolve(!(history.state && history.state.picture)), 100))'),
+        'and leaves no entry of the history behind');
 
-  const again = await browsers.newPage(kPhone);
-  check((await again.open(codes[0] ?? link)) === 'cast', 'the link in the picture casts');
-  const same = await again.evaluate(`[...document.querySelectorAll('#report .line')].map((line) => line.textContent)`);
+  const opened = await browsers.newPage(publicPhone);
+  check((await opened.open(codes[0] ?? link)) === 'cast', 'the link in the picture casts');
+  const same = await opened.evaluate(`[...document.querySelectorAll('#report .line')].map((line) => line.textContent)`);
   check(JSON.stringify(same) === JSON.stringify(report), 'the same reading');
-  await again.close();
+  await opened.close();
   await tab.close();
   await server.stop();
 
@@ -601,7 +681,38 @@ async function pictures(browsers, origin) {
   check((await past.open(`${origin}/index.html`)) === 'outside-table', 'a clock in 2051 is outside the table');
   check(await past.evaluate(`document.getElementById('save-picture').hidden`), 'and offers no picture');
   await past.close();
-  return [tab, again, past];
+  return [tab, opened, past];
+}
+
+// Where others cannot open the page's address (a file, this machine's
+// 127.0.0.1), its picture carries no link and no QR code and promises none,
+// and 分享 says why it shares no link.
+async function privatePictures(browsers, origin) {
+  const tabs = [];
+  const places = [
+    [pathToFileURL(path.join(siteDir, 'index.html')).href, 'from disk', '这个页面是本机上的文件'],
+    [`${origin}/index.html`, 'from 127.0.0.1', '这个页面的地址 127.0.0.1 只有本机或本地网络能打开'],
+  ];
+  for (const [address, where, why] of places) {
+    const tab = await browsers.newPage(kPhone);
+    tabs.push(tab);
+    check((await tab.open(`${address}?at=2019-01-06T09:29:55`)) === 'cast', `${where}: the worked example is cast`);
+    await tab.click('#share');
+    const status = await tab.evaluate(`document.getElementById('share-status').textContent`);
+    check(status.startsWith(why) && !status.includes('file:'), `${where}: 分享 says why it shares no link`, status);
+    await tab.evaluate(kShowOnly);
+    const taken = await takePicture(tab);
+    await tab.click('#save-picture');
+    const picture = await taken.picture;
+    const file = shot(`picture-private-${where.replace(/\W+/g, '-')}`);
+    writeFileSync(file, Buffer.from(picture.png, 'base64'));
+    const texts = picture.written.map((item) => item.text);
+    check(qrCodesIn(file).length === 0 && !texts.some((text) => /扫描|二维码|http|file:/.test(text)),
+          `${where}: the picture has no QR code, no link and says nothing of either`, texts.slice(-4).join('\n'));
+    check(texts.includes('纯属娱乐，请勿迷信！'), `${where}: the picture is the reading's all the same`);
+    await tab.close();
+  }
+  return tabs;
 }
 
 // Which way the picture goes, with the browser's functions replaced: the
@@ -667,13 +778,14 @@ try {
   for (const dark of [false, true]) tabs.push(...[await whileTheCoreLoads(browsers, fresh.origin, dark)].flat());
   tabs.push(...await coreFailures(browsers, fresh.origin));
   tabs.push(...await colourSchemes(browsers, fresh.origin));
-  tabs.push(await largeText(browsers, fresh.origin));
+  tabs.push(...await largeText(browsers, fresh.origin));
   tabs.push(...[await installable(browsers, app.origin)].flat());
   tabs.push(...await sharing(browsers, app.origin));
   tabs.push(...await offline(browsers));
   tabs.push(await newVersions(browsers));
   tabs.push(...await restOfTheSite(browsers));
   tabs.push(...await pictures(browsers, fresh.origin));
+  tabs.push(...await privatePictures(browsers, fresh.origin));
   tabs.push(...await pictureWays(browsers, fresh.origin));
 } finally {
   await browsers.close();

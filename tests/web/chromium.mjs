@@ -10,7 +10,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { frozenClockScript, kPolicyViolations, PageSignals, withDeadline } from './driving.mjs';
+import { frozenClockScript, kPolicyViolations, kPublicHost, PageSignals, withDeadline } from './driving.mjs';
 
 // Flags for a browser that reaches nothing on its own: no sandbox (tests run as
 // root), no GPU, and none of the background connections a closed network refuses.
@@ -33,17 +33,21 @@ export class Browser {
   // What the tests may ask of this engine beyond opening pages and reading
   // them (engines.mjs), and what it sets for a whole browser rather than a page.
   static can = new Set(['devtools', 'scripts', 'clockLater', 'offline']);
-  static perBrowser = [];
+  static perBrowser = ['proxy'];
 
   // Every locale: Chromium brings its own data for them.
   static hasLocale() {
     return true;
   }
 
-  // Chromium takes every setting per page: `settings` are not the browser's.
-  static async launch(executable, settings = {}) {
+  // Chromium takes every setting per page but `proxy` ("http://127.0.0.1:PORT"),
+  // which all but loopback addresses go through; the public host is then as
+  // secure as a host of this machine, as an HTTPS host would be.
+  static async launch(executable, { proxy } = {}) {
     const profile = mkdtempSync(path.join(tmpdir(), 'tovrel-chromium-'));
-    const child = spawn(executable, [...kFlags, `--user-data-dir=${profile}`, 'about:blank'], {
+    const flags = proxy
+      ? [`--proxy-server=${proxy}`, `--unsafely-treat-insecure-origin-as-secure=http://${kPublicHost}`] : [];
+    const child = spawn(executable, [...kFlags, ...flags, `--user-data-dir=${profile}`, 'about:blank'], {
       stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'],
     });
     const browser = new Browser(child, profile);

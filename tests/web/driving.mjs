@@ -3,6 +3,11 @@
 // the page's own signals (its data-state and its tovrel:shown event), read
 // the same way in every engine.
 
+// A host name as a public web host's, which a test's browser reaches through a
+// proxy on the loopback interface (the browser setting `proxy`): a page others
+// could open, unlike one from a file or from 127.0.0.1.
+export const kPublicHost = 'tovrel.example';
+
 // Each wait ends by this deadline, so a broken page fails rather than hangs; it
 // is far above what any machine needs.
 export const kDeadlineMs = 120_000;

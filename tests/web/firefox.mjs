@@ -44,7 +44,7 @@ export class Browser {
   // What the tests may ask of this engine (engines.mjs), and what it sets for
   // a whole browser rather than a page.
   static can = new Set(['scripts', 'clockLater', 'offline']);
-  static perBrowser = ['dark'];
+  static perBrowser = ['dark', 'proxy'];
 
   // Every locale: Firefox brings its own data for them.
   static hasLocale() {
@@ -53,8 +53,9 @@ export class Browser {
 
   // `executable` is Firefox ESR's; `timeZone` is the browser's own zone (pages
   // may still set theirs), `locale` the languages it asks for, `dark` whether
-  // every page sees a dark colour scheme.
-  static async launch(executable = '/usr/bin/firefox-esr', { timeZone, locale = 'zh-CN', dark = false } = {}) {
+  // every page sees a dark colour scheme, `proxy` ("http://127.0.0.1:PORT")
+  // the proxy all but loopback addresses go through.
+  static async launch(executable = '/usr/bin/firefox-esr', { timeZone, locale = 'zh-CN', dark = false, proxy } = {}) {
     const env = { ...process.env };
     if (timeZone) env.TZ = timeZone;
     const firefox = await puppeteer.launch({
@@ -73,6 +74,11 @@ export class Browser {
         'intl.locale.requested': locale,
         // 0 dark, 1 light, for every page whatever the system says.
         'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
+        ...(proxy ? {
+          'network.proxy.type': 1,
+          'network.proxy.http': new URL(proxy).hostname,
+          'network.proxy.http_port': Number(new URL(proxy).port),
+        } : {}),
       },
     });
     return new Browser(firefox, dark);

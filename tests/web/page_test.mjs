@@ -65,9 +65,17 @@ const figures = `[...document.querySelectorAll('#hexagrams figure')].map((f) => 
   number: f.querySelector('.number').textContent,
   lines: [...f.querySelectorAll('[data-line]')].map((g) => g.dataset.kind),
   marked: [...f.querySelectorAll('[data-mark]')].map((g) => g.dataset.line + g.dataset.mark),
-  roles: [...f.querySelectorAll('text.role')].map((t) => t.textContent),
-  alternative: f.querySelector('svg').getAttribute('aria-label'),
+  roles: [...f.querySelectorAll('.role')].map((t) => t.textContent),
+  alternative: f.querySelector('.drawing').getAttribute('aria-label'),
 }))`;
+// The moment the date and time fields hold, as one value.
+const fieldValue = `document.getElementById('at-date').value + 'T' + document.getElementById('at-time').value`;
+// Fills the fields with `at` ("YYYY-MM-DDTHH:MM[:SS]") and casts it as the form's button does.
+const castInFields = (at) => `(() => {
+  document.getElementById('at-date').value = '${at.slice(0, 10)}';
+  document.getElementById('at-time').value = '${at.slice(11)}';
+  document.getElementById('moment-form').requestSubmit();
+})()`;
 const shownSections = `['message', 'report-section', 'hexagram-section']
   .filter((id) => !document.getElementById(id).hidden)`;
 
@@ -108,8 +116,7 @@ async function workedExample(browsers, site, timeZone) {
   check(notice === '纯属娱乐，请勿迷信！', `${where}: the entertainment notice is shown`);
   check(readFileSync(path.join(siteDir, 'index.html'), 'utf8').includes(`>${notice}<`),
         "the page's HTML holds the core's notice, so it shows before the core is ready");
-  check((await tab.evaluate(`document.getElementById('at').value`)) === '2019-01-06T09:29:55',
-        `${where}: the field holds the moment cast`);
+  check((await tab.evaluate(fieldValue)) === '2019-01-06T09:29:55', `${where}: the fields hold the moment cast`);
   await tab.close();
   return tab;
 }
@@ -254,25 +261,36 @@ async function badAddresses(browsers) {
 async function momentField(browsers) {
   const tab = await browsers.newPage({ width: 1280, height: 800, locale: kLocale, timeZone: kTimeZone });
   await tab.open(`${page}?at=2019-01-06T09:29:55`);
-  check((await tab.evaluate(`document.querySelector('label[for=at]').textContent`)).includes('问事之时'),
-        'the field has a label');
-  // Tab moves through the page's controls in order until it reaches the field.
+  const labels = await tab.evaluate(`['at-date', 'at-time'].map((id) => {
+    const field = document.getElementById(id);
+    return document.getElementById(field.parentElement.getAttribute('aria-labelledby')).textContent + ' ' +
+           field.getAttribute('aria-label');
+  })`);
+  check(labels[0].includes('问事之时') && labels[0].endsWith('日期') && labels[1].endsWith('时间'),
+        'the fields have labels', labels.join());
+  // Tab moves through the page's controls in order until it reaches the fields.
   let focused = '';
-  for (let presses = 0; presses < 20 && focused !== 'at'; ++presses) {
+  for (let presses = 0; presses < 20 && focused !== 'at-date'; ++presses) {
     await tab.press('Tab');
     focused = await tab.evaluate('document.activeElement.id');
   }
-  check(focused === 'at', 'the field is reached with the Tab key');
+  check(focused === 'at-date', 'the date field is reached with the Tab key');
   await tab.evaluate('window.sameDocument = true');
   const enter = async (moment) => {
-    await tab.evaluate(`(() => { const at = document.getElementById('at'); at.focus(); at.value = '${moment}'; })()`);
+    await tab.evaluate(`(() => {
+      document.getElementById('at-date').value = '${moment.slice(0, 10)}';
+      const time = document.getElementById('at-time');
+      time.focus();
+      time.value = '${moment.slice(11)}';
+    })()`);
     const shown = await tab.nextShown();
     await tab.press('Enter');
     return shown.state;
   };
-  check((await enter('2020-05-23T10:00:30')) === 'cast', 'Enter in the field casts its moment');
+  check((await enter('2020-05-23T10:00:30')) === 'cast', 'Enter in the fields casts their moment');
   const address = await tab.evaluate('location.search');
-  check(address === '?at=2020-05-23T10%3A00%3A30', 'and gives the reading an address of its own', address);
+  check(address === '?at=2020-05-23T10:00:30', 'and gives the reading an address of its own, its colons as they are',
+        address);
   check(await tab.evaluate('window.sameDocument === true'), 'without loading the page again');
   const firstLine = async () => (await tab.evaluate(reportLines))[0];
   check((await firstLine()).startsWith('庚子鼠闰四初一 巳时'), 'for 庚子鼠闰四初一 巳时', await firstLine());
@@ -317,10 +335,9 @@ async function skippedWallClockTimes(browsers) {
     sameLines(shown.rest, want.rest, `${timeZone}: the reading is the one cast in Shanghai`);
     check((await tab.evaluate(clockNote)) === '', `${timeZone}: a link says nothing of the local clocks`);
 
-    await tab.evaluate(`document.getElementById('at').value = '${at.slice(0, 16)}'`);
     const typed = await tab.nextShown();
-    await tab.evaluate(`document.getElementById('moment-form').requestSubmit()`);
-    check((await typed.state) === 'cast', `${timeZone}: ${at.slice(0, 16)} typed in the field casts`);
+    await tab.evaluate(castInFields(at.slice(0, 16)));
+    check((await typed.state) === 'cast', `${timeZone}: ${at.slice(0, 16)} typed in the fields casts`);
     const note = await tab.evaluate(clockNote);
     check(note === `本地时区的时钟跳过了“${at}”这一钟点（时钟在此向前拨），仍按所写的日期和钟点起卦。`,
           `${timeZone}: and the page says the local clocks skip it`, note);
@@ -345,11 +362,8 @@ async function historyKeepsReadings(browsers) {
   const present = await firstLine();
   check(present === '戊戌狗腊月初一 巳时  2019/1/6 09:29:55', 'at 09:29:55', present);
   let shown = await tab.nextShown();
-  await tab.evaluate(`(() => {
-    document.getElementById('at').value = '2020-05-23T10:00:30';
-    document.getElementById('moment-form').requestSubmit();
-  })()`);
-  check((await shown.state) === 'cast' && (await firstLine()).startsWith('庚子鼠闰四初一'), 'the field casts another');
+  await tab.evaluate(castInFields('2020-05-23T10:00:30'));
+  check((await shown.state) === 'cast' && (await firstLine()).startsWith('庚子鼠闰四初一'), 'the fields cast another');
 
   await tab.freezeClock(nine + 2 * 3600_000);  // two hours on: 午
   shown = await tab.nextShown();
@@ -447,6 +461,123 @@ async function languages(browsers) {
   return tabs;
 }
 
+const kPhone = { width: 390, height: 844, mobile: true, timeZone: kTimeZone };
+const documentLanguage = 'document.documentElement.lang';
+const languageNote = `(() => { const note = document.getElementById('language-note');
+  return note.hidden ? '' : note.textContent; })()`;
+
+// ?lang= takes any case, '_' for '-', the script or Macau, by the core's rule
+// of tags; a tag the page does not know keeps the browser's choice, and the
+// page says so once.
+async function languageTags(browsers) {
+  const cases = [['zh-tw', 'zh-TW'], ['zh_TW', 'zh-TW'], ['zh-Hant', 'zh-TW'], ['zh-Hant-TW', 'zh-TW'],
+                 ['zh-MO', 'zh-HK'], ['ZH_hk', 'zh-HK'], ['zh-Hant-HK', 'zh-HK'], ['zh-Hans', 'zh-CN'],
+                 ['zh-SG', 'zh-CN'], ['zh', 'zh-CN']];
+  const tab = await browsers.newPage({ ...kPhone, locale: 'zh-TW' });
+  for (const [tag, want] of cases) {
+    check((await tab.open(`${page}?at=2019-01-06T09:29:55&lang=${encodeURIComponent(tag)}`)) === 'cast',
+          `?lang=${tag} is cast`);
+    const seen = { lang: await tab.evaluate(documentLanguage), note: await tab.evaluate(languageNote) };
+    check(seen.lang === want && seen.note === '', `?lang=${tag} writes as ${want}`, JSON.stringify(seen));
+  }
+  await tab.evaluate('localStorage.clear()');
+  check((await tab.open(`${page}?at=2019-01-06T09:29:55&lang=fr`)) === 'cast', '?lang=fr is cast');
+  const unknown = { lang: await tab.evaluate(documentLanguage), note: await tab.evaluate(languageNote) };
+  check(unknown.lang === 'zh-TW' && /[“「]fr[”」]/.test(unknown.note),
+        '?lang=fr keeps the browser\'s language, Taiwan\'s, and says it does not know fr', JSON.stringify(unknown));
+  const shown = await tab.nextShown();
+  await tab.evaluate(castInFields('2020-05-23T10:00:30'));
+  await shown.state;
+  check((await tab.evaluate(languageNote)) === '', 'and says so once: not after the next cast');
+  await tab.close();
+  return tab;
+}
+
+// Back and Forward show each reading in the language it was shown in, which
+// the address names where it names one.
+async function backMatchesTheAddress(browsers) {
+  const tab = await browsers.newPage({ ...kPhone, locale: 'zh-CN' });
+  const seen = async () => ({ search: await tab.evaluate('location.search'), lang: await tab.evaluate(documentLanguage),
+                              first: (await tab.evaluate(reportLines))[0] });
+  const step = async (action) => {
+    const shown = await tab.nextShown();
+    await action();
+    await shown.state;
+    return seen();
+  };
+  await tab.open(`${page}?at=2019-01-06T09:29:55&lang=zh-TW`);
+  const cast = await step(() => tab.evaluate(castInFields('2020-05-23T10:00:30')));
+  check(cast.search === '?at=2020-05-23T10:00:30&lang=zh-TW' && cast.lang === 'zh-TW',
+        'a cast in place keeps the address\'s language', JSON.stringify(cast));
+  const simplified = await step(() => tab.click('#simplified'));
+  check(simplified.search === '?at=2020-05-23T10:00:30&lang=zh-CN' && simplified.lang === 'zh-CN',
+        '简 names its language in the address', JSON.stringify(simplified));
+  const back = await step(() => tab.evaluate('history.back()'));
+  check(back.search.endsWith('lang=zh-TW') && back.lang === 'zh-TW' && back.first.startsWith('戊戌狗臘月初一 巳時'),
+        'Back shows the reading before in Taiwan\'s characters, as its address says', JSON.stringify(back));
+  const forward = await step(() => tab.evaluate('history.forward()'));
+  check(forward.search.endsWith('lang=zh-CN') && forward.lang === 'zh-CN' && forward.first.startsWith('庚子鼠闰四初一'),
+        'Forward shows the next in simplified characters, as its address says', JSON.stringify(forward));
+  await tab.evaluate('localStorage.clear()');
+  await tab.close();
+  return tab;
+}
+
+// The line tapped stays when the script changes.
+async function tappedLineStays(browsers) {
+  const tab = await browsers.newPage({ ...kPhone, locale: 'zh-CN' });
+  await tab.open(`${page}?at=2019-01-06T09:29:55`);
+  await tab.click('#hexagrams figure .line-choice[data-choice="2"]');
+  const shown = await tab.nextShown();
+  await tab.click('#traditional');
+  await shown.state;
+  const now = (await tab.evaluate(wordsShown))[0];
+  check(now.lineLabel === '九二' && now.lineText === '在師中，吉，無咎，王三錫命。' && now.pressed.join() === '2',
+        'a tapped line\'s words stay when 繁 shows the reading', JSON.stringify(now));
+  await tab.evaluate('localStorage.clear()');
+  await tab.close();
+  return tab;
+}
+
+// An address's moment is read as it is written: '+' is no space. An offset
+// names the time's zone, whose wall-clock time is cast, and the page says so.
+async function offsetsInTheAddress(browsers) {
+  const tab = await browsers.newPage({ ...kPhone, locale: 'zh-CN' });
+  const worked = '戊戌狗腊月初一 巳时  2019/1/6 09:29:55';
+  for (const [written, offset] of [['2019-01-06T09:29:55+08:00', '+08:00'], ['2019-01-06T09:29:55%2B08:00', '+08:00'],
+                                    ['2019-01-06T09:29:55Z', '+00:00'], ['2019-01-06T09:29:55-05:00', '-05:00']]) {
+    check((await tab.open(`${page}?at=${written}`)) === 'cast', `?at=${written} is cast`);
+    const first = (await tab.evaluate(reportLines))[0];
+    const note = await tab.evaluate(clockNote);
+    check(first === worked && note === `地址中的时刻写明了时区 UTC${offset}：按那里的钟点“2019-01-06T09:29:55”起卦。`,
+          `?at=${written}: that zone's wall-clock time, and the page says so`, `${first}\n${note}`);
+  }
+  check((await tab.open(`${page}?at=2019-01-06+09:29`)) === 'fault', '?at=2019-01-06+09:29 is refused');
+  const message = await tab.evaluate(`document.getElementById('message').textContent`);
+  check(message.includes('“2019-01-06+09:29”'), 'and quoted as the address holds it', message);
+  await tab.close();
+  return tab;
+}
+
+// Copying the report gives its lines as tovrel-cli prints them.
+async function copyingTheReport(browsers) {
+  const tab = await browsers.newPage({ ...kPhone, width: 320, height: 640, locale: 'zh-CN' });
+  await tab.open(`${page}?at=2019-01-06T09:29:55`);
+  const copied = await tab.evaluate(`(() => {
+    const range = document.createRange();
+    range.selectNodeContents(document.getElementById('report'));
+    getSelection().removeAllRanges();
+    getSelection().addRange(range);
+    return getSelection().toString();
+  })()`);
+  const want = cliLines('2019-01-06T09:29:55');
+  const lines = copied.replace(/\n$/, '').split('\n');
+  check(lines[0] === '戊戌狗腊月初一 巳时  2019/1/6 09:29:55', 'the copy\'s first line is the date line', lines[0]);
+  sameLines(lines.slice(1), want.slice(1), 'the copied lines are tovrel-cli\'s, indents and empty lines too');
+  await tab.close();
+  return tab;
+}
+
 // Where the report's lines wrap on a narrow phone, a verdict's second line
 // starts under its first character, not at the left edge, and the date and
 // the time (with its AM or PM) stay together on one line.
@@ -506,6 +637,11 @@ try {
   tabs.push(...await skippedWallClockTimes(browsers));
   tabs.push(...[await historyKeepsReadings(browsers)].flat());
   tabs.push(...await languages(browsers));
+  tabs.push(await languageTags(browsers));
+  tabs.push(await backMatchesTheAddress(browsers));
+  tabs.push(await tappedLineStays(browsers));
+  tabs.push(await offsetsInTheAddress(browsers));
+  tabs.push(await copyingTheReport(browsers));
   tabs.push(...await reportLayout(browsers));
 } finally {
   await browsers.close();

@@ -119,7 +119,7 @@ export class Browser {
   // What the tests may ask of this engine beyond opening pages and reading
   // them (engines.mjs): nothing; and what it sets for a whole browser only.
   static can = new Set();
-  static perBrowser = ['timeZone', 'locale', 'dark', 'clock'];
+  static perBrowser = ['timeZone', 'locale', 'dark', 'clock', 'proxy'];
 
   // A locale the C library has or can compile: WebKitGTK takes its languages from it.
   static hasLocale(locale) {
@@ -127,8 +127,10 @@ export class Browser {
   }
 
   // `executable` is MiniBrowser; `timeZone`, `locale`, `dark` and `clock`
-  // (milliseconds since 1970, whole seconds) are every page's.
-  static async launch(executable = kMiniBrowser, { timeZone, locale = 'zh-CN', dark = false, clock, driver = kDriver } = {}) {
+  // (milliseconds since 1970, whole seconds) are every page's, and `proxy`
+  // ("http://127.0.0.1:PORT") the proxy all but loopback addresses go through.
+  static async launch(executable = kMiniBrowser, { timeZone, locale = 'zh-CN', dark = false, clock, proxy,
+                                                   driver = kDriver } = {}) {
     if (clock !== undefined && clock % 1000 !== 0) throw new Error('WebKit freezes its clock to the second');
     const profile = mkdtempSync(path.join(tmpdir(), 'tovrel-webkit-'));
     mkdirSync(path.join(profile, 'config', 'gtk-3.0'), { recursive: true });
@@ -152,7 +154,7 @@ export class Browser {
         XDG_CACHE_HOME: path.join(profile, 'cache'),
       },
     });
-    const browser = new Browser({ xvfb, child, profile, port, environment, timeZone, locale, dark, clock });
+    const browser = new Browser({ xvfb, child, profile, port, environment, timeZone, locale, dark, clock, proxy });
     try {
       await browser.startSession(executable);
     } catch (error) {
@@ -163,8 +165,8 @@ export class Browser {
     return browser;
   }
 
-  constructor({ xvfb, child, profile, port, environment, timeZone, locale, dark, clock }) {
-    Object.assign(this, { xvfb, child, profile, environment, timeZone, locale, dark, clock });
+  constructor({ xvfb, child, profile, port, environment, timeZone, locale, dark, clock, proxy }) {
+    Object.assign(this, { xvfb, child, profile, environment, timeZone, locale, dark, clock, proxy });
     this.origin = `http://127.0.0.1:${port}`;
     this.stderr = '';
     child.stderr.on('data', (chunk) => {
@@ -193,6 +195,7 @@ export class Browser {
     }
     const flags = ['--automation', '--enable-dns-prefetching=false'];
     if (this.dark) flags.push('--dark-mode');
+    if (this.proxy) flags.push(`--proxy=${this.proxy}`, '--ignore-host=127.0.0.1,localhost');
     // The driver answers once it listens.
     await withDeadline((async () => {
       for (;;) {

@@ -1,0 +1,79 @@
+// A request for a reading, as the page keeps it: the moment asked at (`at`,
+// "YYYY-MM-DDTHH:MM:SS" as the address or the field wrote it; null for the
+// present moment). This module alone turns a request into an address, a link
+// and an entry of the history, and back.
+
+// The values of the address's query, each as written: percent escapes decoded
+// and '+' kept as '+' (an offset such as +08:00 is no space); a value whose
+// escapes do not decode stays as it is.
+function queryValues(search) {
+  const values = new Map();
+  for (const pair of search.replace(/^\?/, '').split('&')) {
+    if (pair === '') continue;
+    const cut = pair.indexOf('=');
+    const [key, value] = cut < 0 ? [pair, ''] : [pair.slice(0, cut), pair.slice(cut + 1)];
+    const decoded = (text) => {
+      try {
+        return decodeURIComponent(text);
+      } catch (error) {
+        return text;
+      }
+    };
+    if (!values.has(decoded(key))) values.set(decoded(key), decoded(value));
+  }
+  return values;
+}
+
+// The request an address names, and the language tag its ?lang= names (null
+// where it names none). A moment loses the spaces and the ，。,. that chat
+// programs glue to the end of a link.
+export function requestFromAddress(location) {
+  const values = queryValues(location.search);
+  const at = values.has('at') ? values.get('at').replace(/[\s，。,.]+$/u, '') : null;
+  return { request: { at }, lang: values.has('lang') ? values.get('lang') : null };
+}
+
+// A query's value as a link writes it: escaped where a query needs it, and
+// ':' as it is.
+function escaped(value) {
+  return encodeURIComponent(value).replace(/%3A/gi, ':');
+}
+
+// The path and query of the page's address for `request`, with `lang` where
+// it is not null.
+export function addressOf(request, location, lang = null) {
+  const pairs = [];
+  if (request.at !== null) pairs.push(`at=${escaped(request.at)}`);
+  if (lang !== null) pairs.push(`lang=${escaped(lang)}`);
+  return location.pathname + (pairs.length ? `?${pairs.join('&')}` : '');
+}
+
+// The link that casts the reading of `request` again, anywhere: its moment to
+// the second. The reading's moment is the one cast (the answer's).
+export function linkOf(request, location) {
+  return new URL(addressOf(request, location), location.href).href;
+}
+
+// The entry of the history for a reading shown: the request as cast (its
+// moment to the second, the present moment's too), whether the moment came
+// from the field, the language it was shown in, and the line whose words it showed.
+export function entryOf(request, { typed, language, line }) {
+  return { at: request.at, typed, lang: language, line };
+}
+
+// What an entry of the history keeps, or null for an entry that keeps no reading.
+export function requestOfEntry(state) {
+  if (!state || typeof state.at !== 'string') return null;
+  return {
+    request: { at: state.at },
+    typed: state.typed === true,
+    language: typeof state.lang === 'string' ? state.lang : null,
+    line: Number.isInteger(state.line) ? state.line : null,
+  };
+}
+
+// A moment from an address in quotes where it is written as a moment (digits,
+// separators and an offset); other text from a link is never repeated on the page.
+export function quotedMoment(at, text) {
+  return /^[0-9TtZz :.\/+-]{1,40}$/.test(at) ? text('quoted', { text: at }) : text('unquoted');
+}

@@ -1,0 +1,94 @@
+// What the page shows: a reading (its report, how it was cast and its three
+// hexagrams), the fault that stopped a moment from an address or the field,
+// or that the core could not run; and the page's signal that it has shown it.
+
+import { hexagramFigures } from './hexagrams.js';
+import { reportNodes } from './report.js';
+import { quotedMoment } from './request.js';
+
+const byId = (id) => document.getElementById(id);
+
+function textElement(name, className, content) {
+  const element = document.createElement(name);
+  element.className = className;
+  element.textContent = content;
+  return element;
+}
+
+// The next task of the page's thread: work split at these points leaves the
+// browser free to draw and to answer the user in between.
+export function nextTask() {
+  return new Promise((resolve) => setTimeout(resolve, 0));
+}
+
+// The note under the notice on how the moment was read: a time the local
+// clocks skip, typed in the field; an offset from UTC, written in the address.
+function clockNote(answer, typed, text) {
+  const at = answer.reading.cast.moment.local;
+  if (answer.utc_offset) return text('utc_offset', { offset: answer.utc_offset, at });
+  if (typed && answer.skipped_by_local_clocks === true) return text('skipped_by_local_clocks', { at });
+  return '';
+}
+
+// Shows the answer's reading: its report at once, then the hexagrams in a task
+// of their own. `typed`: the moment came from the field; `chosenLine`: the
+// line of the primary whose words show (null: the moving line's);
+// `onChoose(line)` hears of a line chosen.
+export async function showReading(answer, { typed, chosenLine, onChoose }, text) {
+  const reading = answer.reading;
+  const cast = reading.cast;
+  byId('message').hidden = true;
+  const note = clockNote(answer, typed, text);
+  byId('clock-note').textContent = note;
+  byId('clock-note').hidden = note === '';
+  byId('notice').textContent = reading.notice;
+  byId('report').replaceChildren(...reportNodes(reading.lines));
+  byId('steps').replaceChildren(...reading.steps.map((step) => textElement('li', 'step', step)));
+  byId('steps-block').hidden = reading.steps.length === 0;
+  byId('report-section').hidden = false;
+  byId('share-status').textContent = '';
+  byId('share').hidden = !cast.in_table;
+  byId('save-picture').hidden = !cast.in_table;
+  byId('hexagram-section').hidden = !cast.in_table;
+  if (cast.in_table) {
+    await nextTask();
+    byId('hexagrams').replaceChildren(...hexagramFigures(reading, text, chosenLine, onChoose));
+    byId('at-date').value = cast.moment.local.slice(0, 10);
+    byId('at-time').value = cast.moment.local.slice(11);
+  }
+}
+
+// Shows why the moment `at` cannot be cast.
+export function showFault(answer, at, text) {
+  const keys = {
+    no_time_of_day: 'fault_no_time_of_day',
+    no_such_date: 'fault_no_such_date',
+    no_such_time_of_day: 'fault_no_such_time_of_day',
+    outside_table: 'fault_outside_table',
+  };
+  byId('message').textContent = text(keys[answer.fault] || 'fault_malformed',
+                                     { what: quotedMoment(at, text), year: answer.year });
+  byId('message').hidden = false;
+  byId('clock-note').hidden = true;
+  byId('report-section').hidden = true;
+  byId('hexagram-section').hidden = true;
+}
+
+// Shows that the page cannot cast, and why (a CoreFailure's kind).
+export function showFailure(kind, text) {
+  byId('message').textContent = text(kind);
+  byId('message').hidden = false;
+  byId('clock-note').hidden = true;
+  byId('report-section').hidden = true;
+  byId('hexagram-section').hidden = true;
+}
+
+// Marks the page as shown, for people and for the page's tests: the
+// `data-state` attribute ("cast", "outside-table", "fault" or "error"), a
+// performance mark and a `tovrel:shown` event.
+export function finish(state) {
+  document.documentElement.dataset.state = state;
+  byId('report-section').removeAttribute('aria-busy');
+  performance.mark('tovrel-shown');
+  document.dispatchEvent(new Event('tovrel:shown'));
+}
