@@ -4,6 +4,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "full_year.hpp"
 #include "utf16.hpp"
 
 namespace tovrel {
@@ -41,41 +42,7 @@ std::wstring Written(const std::tm& tm, const std::locale& locale, std::wstring_
     return text.substr(first, text.find_last_not_of(L' ') - first + 1);
 }
 
-// The characters of dates and times that the two scripts write differently:
-// the hour (时), a clock's hour (点, 钟) and the week (周).
-constexpr std::pair<char16_t, char16_t> kSimplifiedTraditional[] = {
-    {u'时', u'時'},
-    {u'点', u'點'},
-    {u'钟', u'鐘'},
-    {u'周', u'週'},
-};
-
 }  // namespace
-
-std::wstring FullYearPattern(std::wstring_view pattern) {
-    std::wstring full;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != L'%' || i + 1 == pattern.size()) {
-            full.push_back(pattern[i]);
-            continue;
-        }
-        const wchar_t conversion = pattern[++i];
-        if (conversion == L'y') {
-            full.append(L"%Y");
-        } else if (conversion == L'D') {
-            full.append(L"%m/%d/%Y");
-        } else {
-            full.push_back(L'%');
-            full.push_back(conversion);
-        }
-    }
-    return full;
-}
-
-std::u16string ClockText::Joined() const {
-    if (time.empty()) return date;
-    return std::u16string{date}.append(u" ").append(time);
-}
 
 ClockText ClockTextOf(Moment x, const std::locale& locale, const DateTimePatterns& patterns) {
     const auto civil = SplitMoment(x);
@@ -93,17 +60,5 @@ std::u16string DateTimeText(Moment x, const std::locale& locale, const DateTimeP
 ClockText ClassicClockText(Moment x) { return ClockTextOf(x, std::locale::classic(), kClassicPatterns); }
 
 std::u16string ClassicDateTimeText(Moment x) { return ClassicClockText(x).Joined(); }
-
-std::u16string DateTimeTextIn(std::u16string_view text, Language language) {
-    const bool traditional = language != Language::kZhCN;
-    std::u16string written(text);
-    for (char16_t& c : written) {
-        for (const auto& [simplified, traditional_form] : kSimplifiedTraditional) {
-            if (traditional && c == simplified) c = traditional_form;
-            if (!traditional && c == traditional_form) c = simplified;
-        }
-    }
-    return written;
-}
 
 }  // namespace tovrel

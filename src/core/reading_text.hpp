@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "date_time_text.hpp"
 #include "language.hpp"
 #include "reading.hpp"
 #include "report.hpp"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "date_time_text.hpp"
+#include "clock_text.hpp"
 #include "language.hpp"
 #include "reading.hpp"
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-#include "date_time_text.hpp"
+#include "clock_text.hpp"
 #include "language.hpp"
 #include "moment.hpp"
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "date_time_text.hpp"
 #include "system_services.hpp"
 
 namespace tovrel {

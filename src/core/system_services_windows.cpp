@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "full_year.hpp"
 #include "system_services.hpp"
 
 namespace tovrel {
@@ -39,27 +40,6 @@ std::u16string Formatted(Format format) {
     const int length = format(buffer.data(), static_cast<int>(buffer.size()));
     if (length <= 1) return {};
     return {buffer.begin(), buffer.begin() + (length - 1)};  // without the terminating NUL
-}
-
-// A Windows date picture with its year in full: a run of one or two 'y'
-// (the year without its century) as "yyyy"; text in single quotes stays.
-std::wstring FullYearPicture(std::wstring_view picture) {
-    std::wstring full;
-    bool quoted = false;
-    for (std::size_t i = 0; i < picture.size();) {
-        const wchar_t c = picture[i];
-        if (c == L'\'' || quoted || c != L'y') {
-            if (c == L'\'') quoted = !quoted;
-            full.push_back(c);
-            ++i;
-            continue;
-        }
-        const std::size_t run = picture.find_first_not_of(L'y', i);
-        const std::size_t length = (run == std::wstring_view::npos ? picture.size() : run) - i;
-        full.append(length < 3 ? L"yyyy" : std::wstring(length, L'y'));
-        i += length;
-    }
-    return full;
 }
 
 // The user's short date picture with its year in full, or empty when Windows

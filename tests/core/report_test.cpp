@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "date_time_text.hpp"
+#include "full_year.hpp"
 #include "utf16.hpp"
 #include "utf8_lines.hpp"
 #include "moment_at.hpp"
