@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tovrel::Reading reading = tovrel::ReadingOf(x);
     if (reading.InTable() != datas.InTable()) std::abort();
     // The casting record casts as the reading does.
-    if (datas.IsCast() && (datas.UpG() != reading.steps.primary.upper.Number() ||
-                           datas.DownG() != reading.steps.primary.lower.Number() ||
-                           datas.ChangY() != reading.steps.moving_line.Number())) {
+    if (datas.IsCast() &&
+        (datas.UpG() != reading.steps.primary.upper.Number() || datas.DownG() != reading.steps.primary.lower.Number() ||
+         datas.ChangY() != reading.steps.moving_line.Number())) {
         std::abort();
     }
     const tovrel::ReadingText text =

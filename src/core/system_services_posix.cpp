@@ -2,8 +2,8 @@
 // and the C++ locale that the environment names.
 
 #include <langinfo.h>
-#include <locale.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
