@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "moment_text.hpp"
+#include "numbers_text.hpp"
+#include "question_text.hpp"
 #include "utf16.hpp"
 
 namespace tovrel::cli {
@@ -65,10 +67,32 @@ ParsedMoment ParseMoment(std::string_view text) {
     return refused;
 }
 
+ParsedNumbers ParseNumbers(std::string_view text) {
+    const NumbersText read = ReadNumbers(text);
+    const std::string bad = "bad numbers " + Quoted(text) + ": ";
+    switch (read.fault) {
+        case NumbersFault::kNone: return {read.numbers, {}};
+        case NumbersFault::kEmpty: return {{}, bad + "no number (one or two whole numbers from 1, such as 3,8)"};
+        case NumbersFault::kZero: return {{}, bad + "0 is no number to cast from (whole numbers from 1)"};
+        case NumbersFault::kSign: return {{}, bad + "a sign (+ or -): numbers are whole numbers from 1"};
+        case NumbersFault::kDecimal: return {{}, bad + "a decimal point: numbers are whole numbers"};
+        case NumbersFault::kTooMany: return {{}, bad + "a third number (one or two numbers)"};
+        case NumbersFault::kTooLong:
+            return {{}, bad + "a number of more than " + std::to_string(kMostNumberDigits) + " digits"};
+        case NumbersFault::kComma: return {{}, bad + "a comma with no number on one side of it"};
+        case NumbersFault::kOther:
+            return {{}, bad + Quoted(read.character) + " is no digit (numbers are separated by a space or a comma)"};
+        case NumbersFault::kNotUtf8: break;
+    }
+    return {{}, bad + "not UTF-8"};
+}
+
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     ParsedArguments parsed;
     bool at_seen = false;
     bool lang_seen = false;
+    bool numbers_seen = false;
+    bool question_seen = false;
     auto fail = [&parsed](std::string message) {
         parsed.error = std::move(message);
         return parsed;
@@ -120,6 +144,20 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
             parsed.options.at = moment.moment;
             parsed.options.at_skipped_by_local_clocks = moment.skipped_by_local_clocks;
             parsed.options.at_utc_offset = moment.utc_offset;
+        } else if (arg == "--numbers" || arg.starts_with("--numbers=")) {
+            if (!once(numbers_seen)) return fail("option --numbers given twice");
+            if (arg == "--numbers" && i + 1 == args.size()) return fail("option --numbers needs one or two numbers");
+            const auto numbers = ParseNumbers(arg == "--numbers" ? args[++i] : arg.substr(10));
+            if (!numbers.error.empty()) return fail(numbers.error);
+            parsed.options.numbers = numbers.numbers;
+        } else if (arg == "--question" || arg.starts_with("--question=")) {
+            if (!once(question_seen)) return fail("option --question given twice");
+            if (arg == "--question" && i + 1 == args.size()) return fail("option --question needs the question");
+            const QuestionText question = ReadQuestion(arg == "--question" ? args[++i] : arg.substr(11));
+            if (question.too_long) {
+                return fail("the question has more than " + std::to_string(kMostQuestionCharacters) + " characters");
+            }
+            parsed.options.question = question.question;
         } else {
             return fail("unknown argument " + Quoted(arg) + " (try --help)");
         }

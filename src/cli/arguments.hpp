@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "language.hpp"
 #include "moment.hpp"
@@ -21,6 +22,8 @@ struct Options {
     bool at_skipped_by_local_clocks = false;  // the local clocks jump over `at`, which is cast as written
     std::optional<int> at_utc_offset;         // the offset written after `at`, minutes east of UTC
     std::optional<Language> lang;             // a chosen language instead of the locale's
+    std::vector<std::string> numbers;         // the numbers reported (ASCII digits): cast from them; none: by the clock
+    std::u16string question;                  // what the asker asks; may be empty
 };
 
 struct ParsedArguments {
@@ -29,8 +32,8 @@ struct ParsedArguments {
 };
 
 // The options of `args` (without the program name). Each option may be given
-// once, in any order; `--at` and `--lang` take their values as the next
-// argument or after '='.
+// once, in any order; `--at`, `--lang`, `--numbers` and `--question` take
+// their values as the next argument or after '='.
 // "--" ends the options, and nothing may follow it. Neither --steps nor
 // --classic goes with --json (the JSON holds the steps and the words). Every
 // argument is checked even when --help or --version is given.
@@ -47,6 +50,14 @@ struct ParsedMoment {
 // wall-clock time in 1901–2050, whatever the local clocks do at that time;
 // an offset after it ("+08:00", "Z") names the zone whose wall-clock time it is.
 [[nodiscard]] ParsedMoment ParseMoment(std::string_view text);
+
+// The numbers `text` reports (one or two whole numbers from 1, up to 30 digits,
+// separated by a space or a comma), or the one line that says what is wrong.
+struct ParsedNumbers {
+    std::vector<std::string> numbers;
+    std::string error;
+};
+[[nodiscard]] ParsedNumbers ParseNumbers(std::string_view text);
 
 // `text` in single quotes for a one-line message: valid UTF-8 as it is, control
 // characters and invalid bytes as \xNN, and cut after 40 characters with "…".

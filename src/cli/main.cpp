@@ -15,8 +15,9 @@
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: tovrel-cli [--at "YYYY-MM-DD HH:MM[:SS]"] [--steps] [--classic] [--json]
-                  [--lang zh-CN|zh-TW|zh-HK]
+constexpr std::string_view kUsage =
+    R"(Usage: tovrel-cli [--at "YYYY-MM-DD HH:MM[:SS]"] [--numbers N[,N]] [--question TEXT]
+                  [--steps] [--classic] [--json] [--lang zh-CN|zh-TW|zh-HK]
 
 Casts a hexagram for a moment by the plum-blossom method and reads it for one
 question: will the asker gain money. For entertainment only.
@@ -30,6 +31,18 @@ Options:
                twice is cast once. An offset from UTC after the time
                ("2019-01-06T09:29:55+08:00", or Z for UTC) names the zone
                whose wall-clock time it is: that time is cast, as written.
+  --numbers N  cast from the numbers the asker reports (报数) instead of the
+               year, month and day: one or two whole numbers from 1, each up
+               to 30 digits (a phone number works), in ASCII or full-width
+               digits, separated by a space or a comma (, ， 、). One number
+               gives the upper trigram and the double-hour of the moment (--at,
+               or the present one) the lower; two give the upper and the lower.
+               The moving line is the numbers and the double-hour added. The
+               report's note says the cast was made from the numbers.
+  --question TEXT
+               the question asked, shown above the report as 所问：TEXT; up to
+               100 characters, control characters (but line breaks) and
+               bidirectional overrides removed
   --steps      after the report, how the cast was made: the numbers of the
                year's branch, the lunar month, the lunar day and the
                double-hour, their sums, and the remainders that give the
@@ -40,8 +53,10 @@ Options:
                the text of its moving line, and the judgements of the mutual
                and the changed hexagrams
   --json       print the cast as one JSON object instead of the report; its
-               "cast" holds the same numbers, and each hexagram its judgement
-               (not with --steps or --classic)
+               "request" holds the method ("time" or "numbers"), the numbers
+               as given and the question, its "cast" the same numbers as the
+               steps, and each hexagram its judgement (not with --steps or
+               --classic)
   --lang LANG  write in this language: zh-CN (simplified characters),
                zh-TW (traditional, as Taiwan writes them) or zh-HK
                (traditional, as Hong Kong and Macau write them), the JSON's
@@ -115,7 +130,12 @@ int main(int argc, char** argv) {
                           tovrel::UtcOffsetText(*options.at_utc_offset) + ", where it was written");
     }
     const tovrel::Moment moment = options.at ? *options.at : tovrel::CurrentMoment();
-    const tovrel::Reading reading = tovrel::ReadingOf(moment);
+    const tovrel::Reading reading = tovrel::ReadingOf(tovrel::CastRequest{
+        .method = options.numbers.empty() ? tovrel::CastMethod::kTime : tovrel::CastMethod::kNumbers,
+        .numbers = options.numbers,
+        .moment = moment,
+        .question = options.question,
+    });
     const tovrel::Language language = options.lang ? *options.lang : tovrel::UserLanguage();
     const Status printed =
         options.json

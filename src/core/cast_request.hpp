@@ -3,22 +3,26 @@
 // and about what. Every way of asking meets the core here.
 
 #include <string>
+#include <vector>
 
 #include "moment.hpp"
 
 namespace tovrel {
 
 enum class CastMethod {
-    kTime,  // by the year, lunar month, lunar day and double-hour of the moment
+    kTime,     // by the year, lunar month, lunar day and double-hour of the moment
+    kNumbers,  // by the numbers the asker reports, and the double-hour of the moment
 };
 
 struct CastRequest {
     CastMethod method = CastMethod::kTime;
+    // kNumbers: one or two whole numbers from 1, as ASCII digits (ReadNumbers).
+    std::vector<std::string> numbers;
     Moment moment = 0.0;      // the moment asked at: it gives the date line and the double-hour
-    std::u16string question;  // what the asker asks about; may be empty
+    std::u16string question;  // what the asker asks about (ReadQuestion); may be empty
 };
 
 // The request of the clock's method for moment x.
-[[nodiscard]] inline CastRequest TimeRequest(Moment x) { return {CastMethod::kTime, x, {}}; }
+[[nodiscard]] inline CastRequest TimeRequest(Moment x) { return {CastMethod::kTime, {}, x, {}}; }
 
 }  // namespace tovrel

@@ -23,8 +23,8 @@ ClassicWords ClassicWordsOf(const Reading& reading, Language language) {
         words.judgements[i] = Judgement(HexagramNumber(reading.stages[i].hexagram), language);
     }
     const Hexagram primary = reading.stages[0].hexagram;
-    words.moving_line_label = LineLabel(primary, reading.steps.moving_line.Number(), language);
-    words.moving_line_text = LineText(HexagramNumber(primary), reading.steps.moving_line.Number(), language);
+    words.moving_line_label = LineLabel(primary, reading.Moving().Number(), language);
+    words.moving_line_text = LineText(HexagramNumber(primary), reading.Moving().Number(), language);
     return words;
 }
 

@@ -14,6 +14,7 @@
 #include "language.hpp"
 #include "lunar_calendar.hpp"
 #include "moment.hpp"
+#include "number_steps.hpp"
 #include "stages.hpp"
 
 namespace tovrel {
@@ -30,11 +31,18 @@ struct Reading {
     std::optional<CivilMoment> civil;  // the moment's local date and time; none for a moment with no date
     std::optional<LunarPart> lunar;    // none outside 1901–2050 and for a moment with no date
     int double_hour_index = 0;         // 0–11, 子 = 0
-    CastSteps steps;                   // cast even outside the table, where month and day count 0
-    std::array<Stage, 3> stages;       // beginning, course and outcome: the primary, mutual and changed hexagrams
+    // The cast by the moment's year, month, day and double-hour; made even
+    // outside the table, where month and day count 0.
+    CastSteps steps;
+    std::optional<NumberSteps> number_steps;  // the cast from the asker's numbers, for that method
+    std::array<Stage, 3> stages;  // beginning, course and outcome: the primary, mutual and changed hexagrams
 
     // Whether the moment lies in 1901–2050, the years of the calendar's table.
     [[nodiscard]] bool InTable() const { return lunar.has_value(); }
+
+    // What was cast: by the numbers where the request reports them, else by the moment.
+    [[nodiscard]] Hexagram Primary() const { return number_steps ? number_steps->primary : steps.primary; }
+    [[nodiscard]] MovingLine Moving() const { return number_steps ? number_steps->moving_line : steps.moving_line; }
 };
 
 // The reading a request asks for. Its moment's date is split once and looked

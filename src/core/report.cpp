@@ -17,7 +17,7 @@ ReportLine Empty() { return Line(ReportLineKind::kEmpty, {}); }
 // A stage's two lines of text, its heading and its verdict, with the empty
 // lines after each; StagesText joins the same pieces.
 void AddStages(std::vector<ReportLine>& lines, const Reading& reading, Language language) {
-    const MovingLine moving = reading.steps.moving_line;
+    const MovingLine moving = reading.Moving();
     for (std::size_t i = 0; i < reading.stages.size(); ++i) {
         const Stage& stage = reading.stages[i];
         const auto heading = ItemLines(
@@ -47,14 +47,27 @@ std::u16string DateLineText(std::u16string_view head, std::u16string_view date_t
 }
 
 std::vector<ReportLine> ReportLinesOf(const Reading& reading, const ClockText& clock, Language language) {
-    if (!reading.InTable()) return OutsideTableLines(reading.civil, language);
+    const ReportTexts& texts = TextsOf(language).report;
+    std::vector<ReportLine> lines;
+    if (!reading.request.question.empty()) {
+        lines.push_back(
+            Line(ReportLineKind::kQuestion, Filled(texts.question, {{u"question", reading.request.question}})));
+        lines.push_back(Empty());
+    }
+    if (!reading.InTable()) {
+        auto outside = OutsideTableLines(reading.civil, language);
+        lines.insert(lines.end(), std::make_move_iterator(outside.begin()), std::make_move_iterator(outside.end()));
+        return lines;
+    }
     const ClockText shown{DateTimeTextIn(clock.date, language), DateTimeTextIn(clock.time, language)};
     std::u16string head = DateLineHead(ChineseDateText(reading, language), reading.double_hour_index, language);
     std::u16string text = DateLineText(head, shown.Joined(), language);
-    std::vector<ReportLine> lines{{ReportLineKind::kDate, std::move(text), std::move(head), shown}, Empty()};
+    lines.push_back({ReportLineKind::kDate, std::move(text), std::move(head), shown});
+    lines.push_back(Empty());
     AddStages(lines, reading, language);
     lines.push_back(Empty());
-    lines.push_back(Line(ReportLineKind::kNote, std::u16string{TextsOf(language).report.note}));
+    lines.push_back(
+        Line(ReportLineKind::kNote, std::u16string{reading.number_steps ? texts.numbers_note : texts.note}));
     return lines;
 }
 

@@ -16,6 +16,7 @@
 namespace tovrel {
 
 enum class ReportLineKind {
+    kQuestion,   // what the asker asked: 所问：… (its line breaks kept)
     kDate,       // the Chinese date and double-hour, then the clock's date and time
     kStage,      // a stage's label and its trigrams: "开始：用 坤土,体 坎水"
     kVerdict,    // a stage's verdict under it, indented
@@ -42,9 +43,11 @@ struct ReportLine {
 [[nodiscard]] std::u16string DateLineText(std::u16string_view head, std::u16string_view date_time_text,
                                           Language language);
 
-// The report's lines. For a reading in 1901–2050: the date line, an empty
+// The report's lines. Where the request asks a question, first the question
+// and an empty line. Then for a reading in 1901–2050: the date line, an empty
 // line, each stage's heading, an empty line, its verdict and an empty line,
-// one more empty line, and the note. For any other: OutsideTableLines.
+// one more empty line, and the note (which says how the cast was made). For
+// any other: OutsideTableLines.
 // `clock` is the moment as the user's locale writes it.
 [[nodiscard]] std::vector<ReportLine> ReportLinesOf(const Reading& reading, const ClockText& clock, Language language);
 

@@ -37,7 +37,9 @@ struct HexagramTexts {
 
 struct ReportTexts {
     std::array<std::u16string_view, 3> stage_names;  // 开始 事中 结果
+    std::u16string_view question;                    // above the report: 所问：{question}
     std::u16string_view note;                        // the note that ends the report
+    std::u16string_view numbers_note;                // the note of a cast from numbers
     std::u16string_view clock;                       // outside the table: 时钟：{clock}
     std::u16string_view no_date;                     // a clock with no date
     std::u16string_view outside_table;               // the calendar covers 1901–2050
@@ -45,16 +47,24 @@ struct ReportTexts {
     std::u16string_view notice;                      // 纯属娱乐，请勿迷信！
 };
 
-// How the cast was made, as four lines; {placeholders} filled by CastStepLines.
+// How the cast was made, as four lines for a cast by the moment and three for
+// one from numbers; {placeholders} filled by CastStepLines.
 struct StepTexts {
-    std::u16string_view upper;          // the year, month and day, and the upper trigram
-    std::u16string_view lower;          // the double-hour, the lower trigram and the moving line
-    std::u16string_view mutual;         // how the mutual hexagram comes from the primary
-    std::u16string_view changed;        // how the changed hexagram comes from the primary
-    std::u16string_view yin_to_yang;    // {turned} in `changed` for a broken line
-    std::u16string_view yang_to_yin;    // for a solid line
-    std::u16string_view upper_trigram;  // {which} in `changed`: 上卦
-    std::u16string_view lower_trigram;  // 下卦
+    std::u16string_view upper;             // the year, month and day, and the upper trigram
+    std::u16string_view lower;             // the double-hour, the lower trigram and the moving line
+    std::u16string_view numbers;           // the numbers reported, the trigrams and the moving line
+    std::u16string_view number_separator;  // between the numbers reported: 、
+    std::u16string_view trigram;           // {which} trigram, {name} and {number}: 上卦 离（3）
+    std::u16string_view divided;           // a number above 8 reduced: {n} 除以 8 余 {remainder}，{trigram}
+    std::u16string_view hour_trigram;      // the double-hour as the lower trigram: 时 午 7 为{trigram}
+    std::u16string_view divided_hour;      // a double-hour above 8 reduced
+    std::u16string_view hour_term;         // the double-hour in a sum: 时 午 7
+    std::u16string_view mutual;            // how the mutual hexagram comes from the primary
+    std::u16string_view changed;           // how the changed hexagram comes from the primary
+    std::u16string_view yin_to_yang;       // {turned} in `changed` for a broken line
+    std::u16string_view yang_to_yin;       // for a solid line
+    std::u16string_view upper_trigram;     // {which} in `changed`: 上卦
+    std::u16string_view lower_trigram;     // 下卦
 };
 
 struct ClassicTexts {

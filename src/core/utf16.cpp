@@ -28,7 +28,8 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// A code point as one UTF-16 unit, or as a surrogate pair above U+FFFF.
+}  // namespace
+
 void AppendUtf16(std::u16string& out, char32_t c) {
     if (c >= 0x10000) {
         out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
@@ -37,8 +38,6 @@ void AppendUtf16(std::u16string& out, char32_t c) {
         out.push_back(static_cast<char16_t>(c));
     }
 }
-
-}  // namespace
 
 CodePoint FirstCodePoint(std::string_view utf8) {
     if (utf8.empty()) return {};

@@ -15,6 +15,10 @@ struct CodePoint {
 // values above U+10FFFF are not valid.
 [[nodiscard]] CodePoint FirstCodePoint(std::string_view utf8);
 
+// Appends code point `c` (at most U+10FFFF) as one UTF-16 unit, or as a
+// surrogate pair above U+FFFF.
+void AppendUtf16(std::u16string& out, char32_t c);
+
 // UTF-16 of a UTF-8 text; each byte that does not start a valid sequence
 // becomes U+FFFD.
 [[nodiscard]] std::u16string Utf16FromUtf8(std::string_view utf8);

@@ -47,11 +47,20 @@ ordered_json StageJson(std::u16string_view label, const Stage& stage, bool upper
             {"verdict_text", Utf8(VerdictText(stage.verdict, language))}};
 }
 
+// What was asked: "method" ("time" or "numbers"), the "numbers" reported as
+// their digits, and the "question".
+ordered_json RequestJson(const CastRequest& request) {
+    return {{"method", request.method == CastMethod::kNumbers ? "numbers" : "time"},
+            {"numbers", request.method == CastMethod::kNumbers ? request.numbers : std::vector<std::string>{}},
+            {"question", Utf8(request.question)}};
+}
+
 }  // namespace
 
 ordered_json JsonReport(const Reading& reading, Language language) {
     const std::string local = reading.civil ? IsoText(*reading.civil, 'T') : std::string{};
     ordered_json json = {{"moment", {{"local", local}, {"days_since_1899_12_30", reading.request.moment}}},
+                         {"request", RequestJson(reading.request)},
                          {"lang", LanguageTag(language)},
                          {"in_table", reading.InTable()}};
     if (!reading.InTable()) return json;
@@ -60,22 +69,29 @@ ordered_json JsonReport(const Reading& reading, Language language) {
     json["chinese_date"] = Utf8(ChineseDateText(reading, language));
     json["double_hour"] = {{"branch", Utf8(EarthlyBranch(reading.double_hour_index, language))},
                            {"number", steps.double_hour_number}};
-    json["upper_trigram"] = steps.primary.upper.Number();
-    json["lower_trigram"] = steps.primary.lower.Number();
-    json["moving_line"] = steps.moving_line.Number();
-    json["cast"] = {{"year_branch", Utf8(EarthlyBranch(reading.lunar->year_branch_index, language))},
-                    {"year_number", steps.year_number},
-                    {"month_number", steps.month_number},
-                    {"leap_month", steps.leap_month},
-                    {"day_number", steps.day_number},
-                    {"upper_sum", steps.upper_sum},
-                    {"double_hour_branch", Utf8(EarthlyBranch(reading.double_hour_index, language))},
-                    {"double_hour_number", steps.double_hour_number},
-                    {"lower_sum", steps.lower_sum}};
+    json["upper_trigram"] = reading.Primary().upper.Number();
+    json["lower_trigram"] = reading.Primary().lower.Number();
+    json["moving_line"] = reading.Moving().Number();
+    if (reading.number_steps) {
+        json["cast"] = {{"numbers", reading.number_steps->numbers},
+                        {"double_hour_branch", Utf8(EarthlyBranch(reading.double_hour_index, language))},
+                        {"double_hour_number", steps.double_hour_number},
+                        {"line_sum", reading.number_steps->line_sum}};
+    } else {
+        json["cast"] = {{"year_branch", Utf8(EarthlyBranch(reading.lunar->year_branch_index, language))},
+                        {"year_number", steps.year_number},
+                        {"month_number", steps.month_number},
+                        {"leap_month", steps.leap_month},
+                        {"day_number", steps.day_number},
+                        {"upper_sum", steps.upper_sum},
+                        {"double_hour_branch", Utf8(EarthlyBranch(reading.double_hour_index, language))},
+                        {"double_hour_number", steps.double_hour_number},
+                        {"lower_sum", steps.lower_sum}};
+    }
     const ClassicWords words = ClassicWordsOf(reading, language);
     json["stages"] = ordered_json::array();
     for (std::size_t i = 0; i < reading.stages.size(); ++i) {
-        json["stages"].push_back(StageJson(StageNames(language)[i], reading.stages[i], UpperIsUse(steps.moving_line),
+        json["stages"].push_back(StageJson(StageNames(language)[i], reading.stages[i], UpperIsUse(reading.Moving()),
                                            words.judgements[i], language));
     }
     json["moving_line_text"] = {{"label", Utf8(words.moving_line_label)}, {"text", Utf8(words.moving_line_text)}};

@@ -22,11 +22,9 @@ function inMemory(module, text) {
 
 // The answer to `request` in `language`, as the core writes it.
 function answerOf(module, request, language) {
-  const at = inMemory(module, request.at);
-  const lang = inMemory(module, language);
-  const answer = module._tovrel_cast(at, lang);
-  module._free(at);
-  module._free(lang);
+  const texts = [request.at, request.numbers, request.question, language].map((text) => inMemory(module, text));
+  const answer = module._tovrel_cast(...texts);
+  for (const text of texts) module._free(text);
   if (!answer) throw new CoreFailure('core_failed');
   try {
     return JSON.parse(module.UTF8ToString(answer));

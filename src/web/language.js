@@ -92,6 +92,9 @@ export function showPageTexts(text) {
   for (const element of document.querySelectorAll('[data-label]')) {
     element.setAttribute('aria-label', text(element.dataset.label));
   }
+  for (const element of document.querySelectorAll('[data-placeholder]')) {
+    element.placeholder = text(element.dataset.placeholder);
+  }
   document.getElementById('simplified').setAttribute('aria-pressed', String(text.language === 'zh-CN'));
   document.getElementById('traditional').setAttribute('aria-pressed', String(text.language !== 'zh-CN'));
 }

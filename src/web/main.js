@@ -1,10 +1,13 @@
-// The page: it casts for the request its address names (a moment in `?at=`),
-// or else for the present moment of the browser's clock, and shows the
-// reading. The field casts in place, each cast an entry of the history with an
-// address of its own; Back and Forward show the readings that were shown, in
-// the language they were shown in. Every cast can be shared as a link that
-// casts it again (where others can open the page's address), or kept and sent
-// as a picture. The 简 / 繁 switch shows the same reading in the other script
+// The page: it casts for the request its address names (a moment in `?at=`,
+// the numbers reported in `?n=`, the question in `?q=`), or else for the
+// present moment of the browser's clock, and shows the reading. The ask form
+// casts now, the moment form at a chosen moment, each with the question and
+// the numbers of the ask form, in place: each cast an entry of the history
+// with an address of its own; Back and Forward show the readings that were
+// shown, in the language they were shown in. Every cast can be shared as a
+// link that casts it again (where others can open the page's address), or
+// kept and sent as a picture; the question goes with them where the asker
+// chooses. The 简 / 繁 switch shows the same reading in the other script
 // without casting again. The page's state lives here, and goes to each module
 // as arguments.
 
@@ -14,18 +17,19 @@ import {
   keepLanguage, languageOfTag, showPageTexts, startingLanguage, textsOf, traditionalFor,
 } from './language.js';
 import { closedByBack, listenForPictureView, readyForPictures, savePicture } from './picture.js';
-import { addressOf, entryOf, linkOf, requestFromAddress, requestOfEntry } from './request.js';
+import { addressOf, entryOf, linkOf, requestFromAddress, requestOf, requestOfEntry } from './request.js';
 import { cannotShareText, privateAddress, shareLink } from './sharing.js';
-import { finish, nextTask, showFailure, showFault, showReading } from './view.js';
+import { faultText, finish, nextTask, showFailure, showFault, showReading } from './view.js';
 
 const byId = (id) => document.getElementById(id);
+const kShareQuestionKey = 'tovrel-share-question';  // where the asker's choice is kept
 
 const state = {
   core: null,
   language: 'zh-CN',
   // What the page shows: { answer, asked, typed, line } for a reading (`asked`
   // the request as asked, `line` the primary's line whose words show, null for
-  // the moving line's); { fault, at } for a moment that cannot be cast;
+  // the moving line's); { fault, at } for a request that cannot be cast;
   // { failed } (a CoreFailure's kind) where the core cannot run.
   shown: null,
   // A note that the address's ?lang= named a tag the page does not know: shown
@@ -35,10 +39,14 @@ const state = {
 
 const text = () => textsOf(state.language);
 
-// The request whose reading the history and the links keep: as asked, or, for
-// the present moment, the moment that was cast.
+// The request whose reading the history and the links keep: its moment as
+// asked, or, for the present moment, the moment that was cast; its numbers
+// and its question as the core read them.
 function keptRequest(shown) {
-  return shown.asked.at === null ? { at: shown.answer.request.at } : shown.asked;
+  const cast = shown.answer.request;
+  return requestOf({
+    at: shown.asked.at ?? cast.at, numbers: cast.numbers.join(','), question: cast.question,
+  });
 }
 
 // The entry of the history for what is shown.
@@ -65,27 +73,15 @@ function fail(kind) {
   finish('error');
 }
 
-// Shows the reading of what is shown, again: in the page's language now.
-async function showAgain() {
-  const shown = state.shown;
-  if (!shown) return;
-  if (shown.failed) {
-    showFailure(shown.failed, text());
-  } else if (shown.fault) {
-    showFault(shown.fault, shown.at, text());
-  } else {
-    let answer;
-    try {
-      answer = state.core.cast(shown.asked.at === null ? keptRequest(shown) : shown.asked, state.language);
-    } catch (error) {
-      fail(error instanceof CoreFailure ? error.kind : 'core_failed');
-      return;
-    }
-    state.shown = { ...shown, answer };
-    await showReading(answer, { typed: shown.typed, chosenLine: shown.line, onChoose: chooseLine },
-                      text());
+// The core's answer to `request` in the page's language; null where the core
+// failed, which the page then shows.
+function answerTo(request) {
+  try {
+    return state.core.cast(request, state.language);
+  } catch (error) {
+    fail(error instanceof CoreFailure ? error.kind : 'core_failed');
+    return null;
   }
-  finish(document.documentElement.dataset.state);
 }
 
 function chooseLine(line) {
@@ -94,16 +90,9 @@ function chooseLine(line) {
   keepInHistory();
 }
 
-// Casts `request` and shows its answer; `typed`: its moment came from the
-// field; `line`: the primary's line whose words show first.
-async function castAndShow(request, { typed = false, line = null } = {}) {
-  let answer;
-  try {
-    answer = state.core.cast(request, state.language);
-  } catch (error) {
-    fail(error instanceof CoreFailure ? error.kind : 'core_failed');
-    return;
-  }
+// Shows `answer` to `request`; `typed`: its moment came from the fields;
+// `line`: the primary's line whose words show first.
+async function show(answer, request, { typed = false, line = null } = {}) {
   if (answer.fault) {
     state.shown = { fault: answer, at: request.at };
     showFault(answer, request.at, text());
@@ -112,7 +101,30 @@ async function castAndShow(request, { typed = false, line = null } = {}) {
   }
   state.shown = { answer, asked: request, typed, line };
   await showReading(answer, { typed, chosenLine: line, onChoose: chooseLine }, text());
+  showShareQuestion();
   finish(answer.reading.cast.in_table ? 'cast' : 'outside-table');
+}
+
+async function castAndShow(request, options) {
+  const answer = answerTo(request);
+  if (answer) await show(answer, request, options);
+}
+
+// Shows what is shown again, in the page's language now.
+async function showAgain() {
+  const shown = state.shown;
+  if (!shown) return;
+  if (shown.failed) {
+    showFailure(shown.failed, text());
+  } else if (shown.fault) {
+    showFault(shown.fault, shown.at, text());
+  } else {
+    const answer = answerTo(keptRequest(shown));
+    if (!answer) return;
+    state.shown = { ...shown, answer };
+    await showReading(answer, { typed: shown.typed, chosenLine: shown.line, onChoose: chooseLine }, text());
+  }
+  finish(document.documentElement.dataset.state);
 }
 
 // Writes the page in `language` from now on; shows what it shows in it.
@@ -120,6 +132,7 @@ function useLanguage(language) {
   state.language = language;
   showPageTexts(text());
   showLanguageNote();
+  byId('ask-message').hidden = true;
 }
 
 // The switch: the page in `chosen` from now on, on this device too, the same
@@ -134,14 +147,34 @@ async function writeIn(chosen) {
   keepInHistory();
 }
 
-// The field and the links cast in place, each cast an entry of the history
-// (an address's chosen language stays in it).
+// The request the ask form's fields make, at the moment `at` (null: now).
+function requestInFields(at) {
+  return requestOf({ at, numbers: byId('numbers').value.trim(), question: byId('question').value });
+}
+
+// The forms cast in place, each cast an entry of the history (an address's
+// chosen language stays in it). Numbers or a question that cannot be cast are
+// said beside the form, and nothing is cast.
 async function castInPlace(request, typed) {
+  const answer = answerTo(request);
+  if (!answer) return;
+  const message = byId('ask-message');
+  if (answer.fault === 'numbers' || answer.fault === 'question_too_long') {
+    message.textContent = faultText(answer, request.at, text());
+    message.hidden = false;
+    byId('numbers').focus();
+    return;
+  }
+  message.hidden = true;
+  // The address names the numbers and the question as the core read them.
+  const asked = answer.fault ? request : requestOf({
+    at: request.at, numbers: answer.request.numbers.join(','), question: answer.request.question,
+  });
   const { lang } = requestFromAddress(window.location);
-  window.history.pushState(null, '', addressOf(request, window.location, lang !== null ? state.language : null));
+  window.history.pushState(null, '', addressOf(asked, window.location, lang !== null ? state.language : null));
   state.languageNote = null;
   showLanguageNote();
-  await castAndShow(request, { typed });
+  await show(answer, asked, { typed });
   keepInHistory();
 }
 
@@ -157,6 +190,30 @@ async function showEntry(entryState) {
   else await castAndShow(request);
 }
 
+// Whether the asker lets the question go with a link or a picture: kept on
+// this device, no by default.
+function sharesQuestion() {
+  try {
+    return window.localStorage.getItem(kShareQuestionKey) === 'yes';
+  } catch (error) {
+    return false;
+  }
+}
+
+// The choice shows where the reading has a question.
+function showShareQuestion() {
+  const asked = state.shown && state.shown.answer && state.shown.answer.request.question !== '';
+  byId('share-question-choice').hidden = !asked;
+  byId('share-question').checked = sharesQuestion();
+}
+
+// The shown reading's link, with its question where the asker chose so; null
+// where others cannot open the page's address.
+function linkToShare() {
+  if (privateAddress(window.location) !== null) return null;
+  return linkOf(keptRequest(state.shown), window.location, byId('share-question').checked);
+}
+
 // Shares the shown reading's link, where others can open it, and says what was done.
 async function share() {
   const shown = state.shown;
@@ -167,27 +224,38 @@ async function share() {
     status.textContent = cannotShareText(place, text());
     return;
   }
-  const summary = shown.answer.reading.lines[0].text;
-  status.textContent = await shareLink(linkOf(keptRequest(shown), window.location),
-                                       { title: text()('share_title'), summary }, text());
+  const date = shown.answer.reading.lines.find((line) => line.kind === 'date');
+  status.textContent = await shareLink(linkToShare(), { title: text()('share_title'), summary: date ? date.text : '' },
+                                       text());
 }
 
-// 保存图片: the shown reading's picture, with its link where others can open it.
+// 保存图片: the shown reading's picture, with its link where others can open
+// it, and its question where the asker chose so.
 function takePicture() {
   const shown = state.shown;
   if (!shown || !shown.answer || !shown.answer.reading.cast.in_table) return;
-  const link = privateAddress(window.location) === null ? linkOf(keptRequest(shown), window.location) : null;
-  savePicture(shown.answer.reading, link, text());
+  savePicture(shown.answer.reading, linkToShare(), byId('share-question').checked, text());
 }
 
 function listen() {
+  byId('ask-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    castInPlace(requestInFields(null), false);
+  });
   byId('moment-form').addEventListener('submit', (event) => {
     event.preventDefault();
-    castInPlace({ at: `${byId('at-date').value}T${byId('at-time').value}` }, true);
+    castInPlace(requestInFields(`${byId('at-date').value}T${byId('at-time').value}`), true);
   });
   byId('now-link').addEventListener('click', (event) => {
     event.preventDefault();
-    castInPlace({ at: null }, false);
+    castInPlace(requestInFields(null), false);
+  });
+  byId('share-question').addEventListener('change', (event) => {
+    try {
+      window.localStorage.setItem(kShareQuestionKey, event.target.checked ? 'yes' : 'no');
+    } catch (error) {
+      // storage refused: the choice holds for this page only
+    }
   });
   window.addEventListener('popstate', (event) => showEntry(event.state));
   byId('share').addEventListener('click', share);
@@ -214,6 +282,9 @@ async function start() {
   if (state.language !== 'zh-CN' || state.languageNote !== null) useLanguage(state.language);
   byId('simplified').addEventListener('click', () => writeIn('zh-CN'));
   byId('traditional').addEventListener('click', () => writeIn(traditionalFor(state.language)));
+  // Until the core is ready, the forms wait for it rather than leave the page.
+  const waiting = (event) => event.preventDefault();
+  for (const form of ['ask-form', 'moment-form']) byId(form).addEventListener('submit', waiting);
   const localeData = readyLocaleData();
   try {
     state.core = await loadCore();
@@ -221,6 +292,7 @@ async function start() {
     fail(error instanceof CoreFailure ? error.kind : 'load_failed');
     return;
   }
+  for (const form of ['ask-form', 'moment-form']) byId(form).removeEventListener('submit', waiting);
   await localeData;
   await nextTask();
   await castAndShow(first.request, { typed: first.typed, line: first.line });

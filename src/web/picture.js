@@ -168,12 +168,14 @@ class PictureLayout {
   }
 }
 
-// The report's lines as the page shows them: a verdict keeps its indent as a
-// hanging indent; the date line's date and time go to a line of their own
-// where the line is too narrow for all of it.
+// The report's lines as the page shows them, but its question, which the
+// picture shows at its top: a verdict keeps its indent as a hanging indent;
+// the date line's date and time go to a line of their own where the line is
+// too narrow for all of it.
 function layReport(layout, lines) {
   const font = layout.font(15, 'normal');
-  for (const line of lines) {
+  const asked = lines[0] && lines[0].kind === 'question';
+  for (const line of asked ? lines.slice(2) : lines) {
     if (line.kind === 'verdict') {
       layout.paragraph(line.verdict, { indent: layout.measure(line.indent, font) });
     } else if (line.kind === 'date' && layout.measure(line.text, font) > layout.width) {
@@ -238,10 +240,15 @@ function layLink(layout, link, text, colours) {
 }
 
 // The whole picture's layout for the reading in `text`'s language; `link` is
-// null where others cannot open the page's address.
-function pictureLayout(reading, link, text, measure, family, colours) {
+// null where others cannot open the page's address; the question shows where
+// `withQuestion`.
+function pictureLayout(reading, link, withQuestion, text, measure, family, colours) {
   const layout = new PictureLayout(measure, family, colours);
   layout.paragraph(text('title'), { size: 22, weight: 'bold', leading: 1.3 });
+  const question = reading.lines.find((line) => line.kind === 'question');
+  if (question && withQuestion) {
+    for (const part of question.text.split('\n')) layout.paragraph(part, { size: 17, weight: 'bold' });
+  }
   layout.paragraph(reading.notice, { size: 17, weight: 'bold', colour: colours.notice });
   layout.space(6);
   layout.paragraph(text('report_title'), { size: 16, weight: 'bold' });
@@ -340,7 +347,7 @@ export function readyForPictures() {
 // moment, and what it writes where (each text's start and middle in the
 // picture's pixels, its font in CSS pixels, its colour). `link` is the
 // reading's link, or null where it can be opened by no one else.
-async function readingPicture(reading, link, text) {
+async function readingPicture(reading, link, withQuestion, text) {
   if (link !== null) await qrcodeReady();
   const container = document.createElement('div');
   container.className = 'picture-colours';
@@ -349,7 +356,7 @@ async function readingPicture(reading, link, text) {
   try {
     const colours = lightColours(container);
     const family = getComputedStyle(document.documentElement).fontFamily;
-    const layout = pictureLayout(reading, link, text, textWidths(), family, colours);
+    const layout = pictureLayout(reading, link, withQuestion, text, textWidths(), family, colours);
     const canvas = document.createElement('canvas');
     canvas.width = kPictureWidth * kPictureScale;
     canvas.height = Math.ceil(layout.y * kPictureScale);
@@ -453,14 +460,15 @@ async function handOver(file, text) {
   return 'shown';
 }
 
-// 保存图片: the picture of `reading` handed to the user; the page then says
-// `tovrel:picture` with the file, the way it went and what it wrote.
-export async function savePicture(reading, link, text) {
+// 保存图片: the picture of `reading` handed to the user, its question where
+// `withQuestion`; the page then says `tovrel:picture` with the file, the way
+// it went and what it wrote.
+export async function savePicture(reading, link, withQuestion, text) {
   const status = byId('share-status');
   status.textContent = '';
   let picture;
   try {
-    picture = await readingPicture(reading, link, text);
+    picture = await readingPicture(reading, link, withQuestion, text);
   } catch (error) {
     status.textContent = text('picture_failed');
     return;

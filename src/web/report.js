@@ -1,5 +1,5 @@
 // The report's lines as the page shows them, from the kinds the core gives
-// them: the date line's date and time stay together, and where a line is too
+// them: the question asked first, as text and never as markup; the date line's date and time stay together, and where a line is too
 // narrow for both they part between them, never inside either; a verdict that
 // wraps goes on under its first character. The lines are text with a line
 // break after each, so that copying the report gives its lines as tovrel-cli

@@ -1,7 +1,9 @@
 // A request for a reading, as the page keeps it: the moment asked at (`at`,
-// "YYYY-MM-DDTHH:MM:SS" as the address or the field wrote it; null for the
-// present moment). This module alone turns a request into an address, a link
-// and an entry of the history, and back.
+// "YYYY-MM-DDTHH:MM:SS" as the address or the fields wrote it; null for the
+// present moment), the numbers the asker reports (`numbers`, as written, "3,8";
+// null to cast by the moment) and the question (`question`; null for none).
+// This module alone turns a request into an address, a link and an entry of
+// the history, and back: in an address `at`, `n` and `q`.
 
 // The values of the address's query, each as written: percent escapes decoded
 // and '+' kept as '+' (an offset such as +08:00 is no space); a value whose
@@ -24,19 +26,28 @@ function queryValues(search) {
   return values;
 }
 
+// A request with every part given: null for what `parts` leaves out.
+export function requestOf(parts) {
+  return { at: parts.at ?? null, numbers: parts.numbers || null, question: parts.question || null };
+}
+
 // The request an address names, and the language tag its ?lang= names (null
 // where it names none). A moment loses the spaces and the ，。,. that chat
-// programs glue to the end of a link.
+// programs glue to the end of a link (a question is the last part of a link
+// the page makes, and keeps its own).
 export function requestFromAddress(location) {
   const values = queryValues(location.search);
   const at = values.has('at') ? values.get('at').replace(/[\s，。,.]+$/u, '') : null;
-  return { request: { at }, lang: values.has('lang') ? values.get('lang') : null };
+  return {
+    request: requestOf({ at, numbers: values.get('n'), question: values.get('q') }),
+    lang: values.has('lang') ? values.get('lang') : null,
+  };
 }
 
 // A query's value as a link writes it: escaped where a query needs it, and
-// ':' as it is.
+// ':' and ',' as they are.
 function escaped(value) {
-  return encodeURIComponent(value).replace(/%3A/gi, ':');
+  return encodeURIComponent(value).replace(/%3A/gi, ':').replace(/%2C/gi, ',');
 }
 
 // The path and query of the page's address for `request`, with `lang` where
@@ -44,28 +55,32 @@ function escaped(value) {
 export function addressOf(request, location, lang = null) {
   const pairs = [];
   if (request.at !== null) pairs.push(`at=${escaped(request.at)}`);
+  if (request.numbers !== null) pairs.push(`n=${escaped(request.numbers)}`);
   if (lang !== null) pairs.push(`lang=${escaped(lang)}`);
+  if (request.question !== null) pairs.push(`q=${escaped(request.question)}`);
   return location.pathname + (pairs.length ? `?${pairs.join('&')}` : '');
 }
 
 // The link that casts the reading of `request` again, anywhere: its moment to
-// the second. The reading's moment is the one cast (the answer's).
-export function linkOf(request, location) {
-  return new URL(addressOf(request, location), location.href).href;
+// the second, its numbers, and its question where `withQuestion`.
+export function linkOf(request, location, withQuestion) {
+  const shared = withQuestion ? request : { ...request, question: null };
+  return new URL(addressOf(shared, location), location.href).href;
 }
 
 // The entry of the history for a reading shown: the request as cast (its
 // moment to the second, the present moment's too), whether the moment came
-// from the field, the language it was shown in, and the line whose words it showed.
+// from the fields, the language it was shown in, and the line whose words it showed.
 export function entryOf(request, { typed, language, line }) {
-  return { at: request.at, typed, lang: language, line };
+  return { at: request.at, n: request.numbers, q: request.question, typed, lang: language, line };
 }
 
 // What an entry of the history keeps, or null for an entry that keeps no reading.
 export function requestOfEntry(state) {
   if (!state || typeof state.at !== 'string') return null;
+  const text = (value) => (typeof value === 'string' ? value : null);
   return {
-    request: { at: state.at },
+    request: requestOf({ at: state.at, numbers: text(state.n), question: text(state.q) }),
     typed: state.typed === true,
     language: typeof state.lang === 'string' ? state.lang : null,
     line: Number.isInteger(state.line) ? state.line : null,

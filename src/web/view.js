@@ -47,6 +47,8 @@ export async function showReading(answer, { typed, chosenLine, onChoose }, text)
   byId('steps-block').hidden = reading.steps.length === 0;
   byId('report-section').hidden = false;
   byId('share-status').textContent = '';
+  byId('question').value = answer.request.question;
+  byId('numbers').value = answer.request.numbers.join(',');
   byId('share').hidden = !cast.in_table;
   byId('save-picture').hidden = !cast.in_table;
   byId('hexagram-section').hidden = !cast.in_table;
@@ -58,16 +60,25 @@ export async function showReading(answer, { typed, chosenLine, onChoose }, text)
   }
 }
 
-// Shows why the moment `at` cannot be cast.
-export function showFault(answer, at, text) {
+// Why a request cannot be cast, in words: its moment `at`, its numbers or its
+// question.
+export function faultText(answer, at, text) {
+  if (answer.fault === 'numbers') {
+    return text(`numbers_${answer.numbers_fault}`, { character: text('quoted', { text: answer.character }) });
+  }
+  if (answer.fault === 'question_too_long') return text('question_too_long');
   const keys = {
     no_time_of_day: 'fault_no_time_of_day',
     no_such_date: 'fault_no_such_date',
     no_such_time_of_day: 'fault_no_such_time_of_day',
     outside_table: 'fault_outside_table',
   };
-  byId('message').textContent = text(keys[answer.fault] || 'fault_malformed',
-                                     { what: quotedMoment(at, text), year: answer.year });
+  return text(keys[answer.fault] || 'fault_malformed', { what: quotedMoment(at ?? '', text), year: answer.year });
+}
+
+// Shows why a request (its moment `at`) cannot be cast.
+export function showFault(answer, at, text) {
+  byId('message').textContent = faultText(answer, at, text);
   byId('message').hidden = false;
   byId('clock-note').hidden = true;
   byId('report-section').hidden = true;

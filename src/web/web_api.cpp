@@ -15,6 +15,8 @@
 #include "lunar_calendar.hpp"
 #include "moment_text.hpp"
 #include "notice.hpp"
+#include "numbers_text.hpp"
+#include "question_text.hpp"
 #include "reading_text.hpp"
 #include "system_services.hpp"
 #include "utf16.hpp"
@@ -36,8 +38,25 @@ std::string_view FaultName(tovrel::MomentTextFault fault) {
     return "malformed";
 }
 
+std::string_view NumbersFaultName(tovrel::NumbersFault fault) {
+    switch (fault) {
+        case tovrel::NumbersFault::kNone: return "none";
+        case tovrel::NumbersFault::kEmpty: return "empty";
+        case tovrel::NumbersFault::kZero: return "zero";
+        case tovrel::NumbersFault::kSign: return "sign";
+        case tovrel::NumbersFault::kDecimal: return "decimal";
+        case tovrel::NumbersFault::kTooMany: return "too_many";
+        case tovrel::NumbersFault::kTooLong: return "too_long";
+        case tovrel::NumbersFault::kComma: return "comma";
+        case tovrel::NumbersFault::kOther: return "other";
+        case tovrel::NumbersFault::kNotUtf8: return "other";
+    }
+    return "other";
+}
+
 std::string_view KindName(tovrel::ReportLineKind kind) {
     switch (kind) {
+        case tovrel::ReportLineKind::kQuestion: return "question";
         case tovrel::ReportLineKind::kDate: return "date";
         case tovrel::ReportLineKind::kStage: return "stage";
         case tovrel::ReportLineKind::kVerdict: return "verdict";
@@ -106,13 +125,18 @@ ordered_json ReadingJson(const tovrel::Reading& reading, tovrel::Language langua
             {"notice", Utf8(tovrel::EntertainmentNotice(language))}};
 }
 
-// The answer to a request for the reading of the wall-clock moment `at`
-// ("YYYY-MM-DDTHH:MM[:SS]", perhaps with an offset from UTC; none for the
-// present moment) in `language`: the request as cast ("request": its method
-// and its moment to the second), "skipped_by_local_clocks" and "utc_offset" of
-// the moment written, and the reading; or {"fault": name, "year": year written}
-// for a moment that cannot be cast. Both give the calendar's years ("table").
-ordered_json Answer(const char* at, tovrel::Language language) {
+// The answer to a request: the reading of the wall-clock moment `at`
+// ("YYYY-MM-DDTHH:MM[:SS]", perhaps with an offset from UTC; null for the
+// present moment), cast from the `numbers` reported (as typed; null or empty:
+// by the moment), about the `question` (null for none), in `language`. It
+// holds the request as cast ("request": its method, its moment to the second,
+// the numbers as digits and the question as shown), "skipped_by_local_clocks"
+// and "utc_offset" of the moment written, and the reading. A request that
+// cannot be cast gives its "fault": "no_time_of_day", "malformed",
+// "no_such_date", "no_such_time_of_day" or "outside_table" for the moment (with
+// the "year" written), "numbers" (with "numbers_fault" and the "character"
+// that is no digit) or "question_too_long". Both give the calendar's years ("table").
+ordered_json Answer(const char* at, const char* numbers, const char* question, tovrel::Language language) {
     tovrel::CastRequest request = tovrel::TimeRequest(tovrel::CurrentMoment());
     ordered_json answer;
     answer["skipped_by_local_clocks"] = false;
@@ -124,8 +148,27 @@ ordered_json Answer(const char* at, tovrel::Language language) {
         answer["skipped_by_local_clocks"] = tovrel::SkippedByLocalClocks(read);
         if (read.utc_offset_minutes) answer["utc_offset"] = tovrel::UtcOffsetText(*read.utc_offset_minutes);
     }
+    if (numbers != nullptr && *numbers != '\0') {
+        const tovrel::NumbersText read = tovrel::ReadNumbers(numbers);
+        if (read.fault != tovrel::NumbersFault::kNone) {
+            return {{"fault", "numbers"},
+                    {"numbers_fault", NumbersFaultName(read.fault)},
+                    {"character", read.character},
+                    {"table", TableJson()}};
+        }
+        request.method = tovrel::CastMethod::kNumbers;
+        request.numbers = read.numbers;
+    }
+    if (question != nullptr) {
+        const tovrel::QuestionText read = tovrel::ReadQuestion(question);
+        if (read.too_long) return {{"fault", "question_too_long"}, {"table", TableJson()}};
+        request.question = read.question;
+    }
     const tovrel::Reading reading = tovrel::ReadingOf(request);
-    answer["request"] = {{"method", "time"}, {"at", tovrel::IsoText(request.moment, 'T')}};
+    answer["request"] = {{"method", request.method == tovrel::CastMethod::kNumbers ? "numbers" : "time"},
+                         {"at", tovrel::IsoText(request.moment, 'T')},
+                         {"numbers", request.numbers},
+                         {"question", Utf8(request.question)}};
     answer["lang"] = tovrel::LanguageTag(language);
     answer["table"] = TableJson();
     answer["reading"] = ReadingJson(reading, language);
@@ -145,12 +188,13 @@ char* Released(const ordered_json& json) {
 
 extern "C" {
 
-// The answer (JSON, UTF-8) for the moment `at` (UTF-8; null for the present
-// moment) in the language the tag `lang` names (simplified for any other).
-EMSCRIPTEN_KEEPALIVE char* tovrel_cast(const char* at, const char* lang) {
+// The answer (JSON, UTF-8) to the request of the moment `at`, the numbers
+// `numbers` and the question `question` (each UTF-8, or null; see Answer) in
+// the language the tag `lang` names (simplified for any other).
+EMSCRIPTEN_KEEPALIVE char* tovrel_cast(const char* at, const char* numbers, const char* question, const char* lang) {
     const tovrel::Language language =
         tovrel::LanguageOfTag(lang != nullptr ? lang : "").value_or(tovrel::Language::kZhCN);
-    return Released(Answer(at, language));
+    return Released(Answer(at, numbers, question, language));
 }
 
 }  // extern "C"

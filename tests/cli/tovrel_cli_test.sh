@@ -104,6 +104,18 @@ bad_inputs=(
   "--lang"
   "--lang|zh-TW|--lang|zh-TW"
   "--json|--at"                                   # another order, still no value
+  "--numbers|0"                                   # numbers are whole numbers from 1
+  "--numbers|-3"
+  "--numbers|3.5"
+  "--numbers|1 2 3"
+  "--numbers|12345678901234567890123456789012"
+  "--numbers|三"
+  "--numbers|3,,8"
+  "--numbers|"
+  "--numbers"
+  "--numbers|3|--numbers|8"
+  "--question"
+  "--question|$(printf '问%.0s' $(seq 101))"      # over 100 characters
   "2019-01-06 09:00|--at"
 )
 for case in "${bad_inputs[@]}"; do
@@ -119,6 +131,57 @@ for case in "${bad_inputs[@]}"; do
   iconv -f UTF-8 -t UTF-8 "$work/err" >/dev/null 2>&1 || fail "$shown: stderr is not UTF-8"
 done
 
+# Cast from the numbers reported, with the question asked: the question above
+# the report, the note that says the numbers cast, and how they cast.
+LC_ALL=$locale LANG=$locale "$cli" --numbers 3,8 --at "2025-06-01 12:10" --question "这笔生意能否赚钱？" --steps \
+  --classic >"$work/out" 2>"$work/err" || fail "--numbers: exit $?"
+{
+  echo "所问：这笔生意能否赚钱？"
+  echo
+  echo "乙巳蛇五月初六 午时"
+  echo
+  echo "开始：用 离火,体 坤土"
+  echo
+  echo "            用生体，求财之事顺利，能够得到进益之喜。"
+  echo
+  echo "事中：用 坎水,体 艮土"
+  echo
+  echo "            体克用有财物进益。"
+  echo
+  echo "结果：用 震木,体 坤土"
+  echo
+  echo "            用克体不利财物收入。"
+  echo
+  echo
+  echo "注：①无问不起卦，否则测也不准!　②本卦以所报之数和时辰来起卦"
+  echo
+  echo "报数 3、8：上卦 离（3），下卦 坤（8）；3 + 8 + 时 午 7 = 18，18 除以 6 余 0，动爻 第 6 爻"
+  echo "互卦：本卦二至四爻为下卦 艮，三至五爻为上卦 坎，得 水山蹇"
+  echo "变卦：本卦第 6 爻阳变阴，上卦 离 变为 震，得 雷地豫"
+  echo
+  echo "本卦 火地晋：康侯用锡马蕃庶，昼日三接。"
+  echo "动爻 上九：晋其角，维用伐邑，厉吉，无咎，贞吝。"
+  echo "互卦 水山蹇：利西南，不利东北；利见大人，贞吉。"
+  echo "变卦 雷地豫：利建侯行师。"
+} >"$work/numbers"
+as_written "$work/numbers" >"$work/expected"
+# The date line as far as its two spaces: the rest is the locale's date.
+sed '3s/  .*//' "$work/out" | sed 's/\r$//' >"$work/seen"
+tr -d '\r' <"$work/expected" | cmp -s - "$work/seen" ||
+  { fail "--numbers --question --steps --classic differs"; diff <(tr -d '\r' <"$work/expected") "$work/seen"; }
+[ -s "$work/err" ] && fail "--numbers: stderr not empty"
+# Full-width digits and a Chinese comma are the same numbers.
+"$cli" --numbers '３，８' --at "2025-06-01 12:10" >"$work/full" 2>"$work/err" || fail "full-width --numbers: exit $?"
+"$cli" --numbers 3,8 --at "2025-06-01 12:10" >"$work/ascii" 2>"$work/err" || fail "--numbers 3,8: exit $?"
+cmp -s "$work/full" "$work/ascii" || fail "full-width digits cast otherwise"
+# The JSON says what was asked.
+"$cli" --json --numbers 3,8 --at "2025-06-01 12:10" --question "这笔生意能否赚钱？" >"$work/json" 2>"$work/err" ||
+  fail "--json --numbers: exit $?"
+for needed in '"method": "numbers"' '"question": "这笔生意能否赚钱？"' '"line_sum": "18"' '"moving_line": 6'; do
+  grep -qF -- "$needed" "$work/json" || fail "--json --numbers does not hold $needed"
+done
+tr -d ' \n' <"$work/json" | grep -qF '"numbers":["3","8"]' || fail "--json --numbers does not hold the numbers given"
+
 # Options in either order give the same output.
 a=$("$cli" --json --at "2019-01-06 09:29:55") || fail "--json --at: exit $?"
 b=$("$cli" --at="2019-01-06T09:29:55" --json) || fail "--at= --json: exit $?"
@@ -126,7 +189,7 @@ b=$("$cli" --at="2019-01-06T09:29:55" --json) || fail "--at= --json: exit $?"
 grep -q '"name": "地水师"' <<<"$a" || fail "--json has no hexagram name"
 
 "$cli" --help >"$work/help" || fail "--help: exit $?"
-for needed in -- '--at' '--steps' '--classic' '--lang' 'zh-MO' 'zh-Hant' '-h, --help' 'daylight saving' '  0  success' '  1  the output could not be written' \
+for needed in -- '--at' '--steps' '--classic' '--lang' 'zh-MO' 'zh-Hant' '--numbers' '--question' '-h, --help' 'daylight saving' '  0  success' '  1  the output could not be written' \
     '  2  bad arguments' 'JSON is always UTF-8' '--help wins over --version'; do
   grep -qF -- "$needed" "$work/help" || fail "--help does not say '$needed'"
 done

@@ -66,6 +66,26 @@ TEST(Report, WorkedExampleLineByLine) {
     }
 }
 
+// A front end lays the lines out by their kinds and parts, which make up each
+// line's text: every day of the table at a walking hour, in each language.
+TEST(Report, EachLinesPartsMakeUpItsText) {
+    using enum ReportLineKind;
+    for (auto day = std::chrono::sys_days{1901y / January / 1}; day <= std::chrono::sys_days{2050y / December / 31};
+         day += std::chrono::days{7}) {
+        const Moment x = At(year_month_day{day}, static_cast<int>(day.time_since_epoch().count() % 24), 30);
+        for (const Language language : kLanguages) {
+            for (const ReportLine& line : ReportLinesOf(ReadingOf(x), ClassicClockText(x), language)) {
+                switch (line.kind) {
+                    case kDate: ASSERT_EQ(line.head + u"  " + line.clock.Joined(), line.text) << x; break;
+                    case kVerdict: ASSERT_EQ(line.text.substr(0, line.head.size()), line.head) << x; break;
+                    case kEmpty: ASSERT_TRUE(line.text.empty()) << x; break;
+                    default: ASSERT_FALSE(line.text.empty()) << x; break;
+                }
+            }
+        }
+    }
+}
+
 TEST(Report, FirstLineNamesTheDoubleHourOfTheClockHour) {
     const std::pair<Moment, std::string> cases[] = {
         {At(2019y / February / 5, 0, 30), "己亥猪正月初一 子时  02/05/2019 00:30:00"},

@@ -2,7 +2,8 @@
 // example and the cast's edge moments, against what tovrel-cli printed for them
 // before the reading was one value (edge_readings.json: `tovrel-cli --steps` and
 // `--json` in the C locale, and the clock outside 1901–2050). Since then the JSON
-// has gained its language and the classic's words, and nothing else.
+// has gained the request, its language and the classic's words, the date line
+// its year in full, and nothing else.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,13 @@ namespace {
 
 using namespace std::chrono;
 
-// The JSON as it was before: without its "lang", each hexagram's "judgement"
-// and the "moving_line_text".
+// The JSON as it was before: without its "request", its "lang", each
+// hexagram's "judgement" and the "moving_line_text".
 nlohmann::ordered_json AsBefore(nlohmann::ordered_json json) {
+    EXPECT_EQ(
+        json["request"],
+        (nlohmann::ordered_json{{"method", "time"}, {"numbers", nlohmann::ordered_json::array()}, {"question", ""}}));
+    json.erase("request");
     EXPECT_EQ(json["lang"], "zh-CN");
     json.erase("lang");
     if (!json.contains("stages")) return json;
@@ -42,7 +47,10 @@ TEST(ReadingViews, TheSameAsTovrelCliPrintedThem) {
     for (const auto& c : cases) {
         const std::string at = c["at"];
         const Moment x = At(at);
-        const Reading reading = ReadingOf(x);
+        // A request by the clock's method for the moment, as the clock's shorthand makes it.
+        const Reading reading =
+            ReadingOf(CastRequest{.method = CastMethod::kTime, .numbers = {}, .moment = x, .question = {}});
+        EXPECT_EQ(JsonReport(reading, Language::kZhCN), JsonReport(ReadingOf(x), Language::kZhCN)) << at;
         const ReadingText text = ReadingTextOf(reading, ClassicClockText(x), Language::kZhCN);
         EXPECT_EQ(Utf8Lines(PrintedLines(text, {.steps = true})), c["printed"].get<std::vector<std::string>>()) << at;
         EXPECT_EQ(AsBefore(JsonReport(reading, Language::kZhCN)), c["json"]) << at;

@@ -204,6 +204,8 @@ async function offline(browsers) {
     document.getElementById('moment-form').requestSubmit();
   })()`);
   check((await shown.state) === 'cast' && (await link.evaluate(firstLine)) === kWorkedExample, 'offline, the fields cast');
+  check((await link.open(`${origin}/index.html?at=2025-06-01T12:10:00&n=3,8&q=${encodeURIComponent('能否赚钱？')}`)) ===
+        'cast' && (await link.evaluate(firstLine)) === '所问：能否赚钱？', 'offline, a link with a question and numbers casts');
   await link.close();
   await tab.close();
   return [tab, link];
@@ -674,6 +676,36 @@ async function pictures(browsers, origin) {
   const same = await opened.evaluate(`[...document.querySelectorAll('#report .line')].map((line) => line.textContent)`);
   check(JSON.stringify(same) === JSON.stringify(report), 'the same reading');
   await opened.close();
+
+  // A question goes with the picture and its link only where the asker says so.
+  const question = '这笔生意能否赚钱？';
+  const asked = `http://${kPublicHost}/index.html?at=2025-06-01T12:10:00&n=3,8`;
+  check((await tab.open(`${asked}&q=${encodeURIComponent(question)}`)) === 'cast', 'a question with numbers is cast');
+  check(await tab.evaluate(`!document.getElementById('share-question-choice').hidden &&
+                            !document.getElementById('share-question').checked`),
+        'the choice to share the question shows, and is no');
+  await tab.evaluate(kShowOnly);
+  for (const withQuestion of [false, true]) {
+    if (withQuestion) await tab.click('#share-question');
+    const taking = await takePicture(tab);
+    await tab.click('#save-picture');
+    const taken = await taking.picture;
+    const name = shot(`picture-question-${withQuestion ? 'shared' : 'kept'}`);
+    writeFileSync(name, Buffer.from(taken.png, 'base64'));
+    const texts = taken.written.map((item) => item.text);
+    const want = withQuestion ? `${asked}&q=${encodeURIComponent(question)}` : asked;
+    check(qrCodesIn(name).join() === want, `question ${withQuestion ? 'shared' : 'kept'}: the QR code's link`,
+          qrCodesIn(name).join());
+    check(texts.includes(`所问：${question}`) === withQuestion &&
+          (!withQuestion || texts.indexOf(`所问：${question}`) === 1),
+          `question ${withQuestion ? 'shared' : 'kept'}: the question ${withQuestion ? 'at the top' : 'nowhere'}`,
+          texts.slice(0, 3).join('\n'));
+    check(texts.some((words) => words.includes('报数 3、8')), 'the numbers in the steps');
+    await tab.press('Escape');
+  }
+  check((await tab.reload()) === 'cast' && await tab.evaluate(`document.getElementById('share-question').checked`),
+        'the choice is kept on the device');
+  await tab.evaluate('localStorage.clear()');
   await tab.close();
   await server.stop();
 

@@ -391,7 +391,7 @@ const writing = `(() => {
     note: [...document.querySelectorAll('#report .line')].at(-1).textContent,
     notice: document.getElementById('notice').textContent,
     title: document.getElementById('report-title').textContent,
-    hint: document.querySelector('.hint').textContent,
+    hint: document.querySelector('#another .hint').textContent,
     judgement: figure ? figure.querySelector('.judgement').lastChild.textContent : '',
     pressed: [...document.querySelectorAll('#script-switch [aria-pressed=true]')].map((b) => b.id).join(),
     face: getComputedStyle(document.documentElement).fontFamily.split(',')[0].replace(/"/g, ''),
@@ -493,6 +493,25 @@ async function languageTags(browsers) {
   return tab;
 }
 
+// The report's lines, which the page lays out by their kinds, are tovrel-cli's
+// in each language.
+async function reportInEachLanguage(browsers) {
+  const tab = await browsers.newPage({ ...kPhone, locale: 'zh-CN' });
+  const at = '2034-01-01T23:10:00';
+  for (const language of ['zh-CN', 'zh-TW', 'zh-HK']) {
+    check((await tab.open(`${page}?at=${at}&lang=${language}`)) === 'cast', `${language}: ${at} is cast`);
+    const shown = splitDateLine(await tab.evaluate(reportLines));
+    const want = splitDateLine(linesOf(cliOutput(['--lang', language, '--at', at])));
+    check(shown.cast === want.cast, `${language}: the first line is tovrel-cli's: ${want.cast}`, shown.cast);
+    sameLines(shown.rest, want.rest, `${language}: the other lines are tovrel-cli --lang ${language}'s`);
+    sameLines(await tab.evaluate(stepLines), linesOf(cliOutput(['--lang', language, '--steps', '--at', at]))
+      .slice(want.rest.length + 2), `${language}: the steps are tovrel-cli --steps'`);
+  }
+  await tab.evaluate('localStorage.clear()');
+  await tab.close();
+  return tab;
+}
+
 // Back and Forward show each reading in the language it was shown in, which
 // the address names where it names one.
 async function backMatchesTheAddress(browsers) {
@@ -555,6 +574,103 @@ async function offsetsInTheAddress(browsers) {
   check((await tab.open(`${page}?at=2019-01-06+09:29`)) === 'fault', '?at=2019-01-06+09:29 is refused');
   const message = await tab.evaluate(`document.getElementById('message').textContent`);
   check(message.includes('“2019-01-06+09:29”'), 'and quoted as the address holds it', message);
+  await tab.close();
+  return tab;
+}
+
+// A question holding what an address must escape, an emoji and right-to-left text.
+const kQuestion = '这笔 生意 & 能否#赚钱 100%？🎉 שלום';
+const askFields = `(() => ({
+  question: document.getElementById('question').value,
+  numbers: document.getElementById('numbers').value,
+  labels: ['question', 'numbers'].map((id) => document.querySelector('label[for=' + id + ']').textContent),
+  placeholder: document.getElementById('question').placeholder,
+}))()`;
+
+// Ask, then cast: the question and the numbers in their fields cast at the
+// moment the fields name; the address carries the request, which casts the
+// same question and reading anywhere; Back and Forward show what was shown;
+// bad numbers are named and nothing is cast.
+async function askThenCast(browsers) {
+  const tab = await browsers.newPage({ ...kPhone, locale: 'zh-CN' });
+  check((await tab.open(`${page}?at=2025-06-01T12:10:00`)) === 'cast', 'a reading by the clock is cast');
+  const fields = await tab.evaluate(askFields);
+  check(fields.labels.join() === '所问,报数' && fields.placeholder === '这笔生意能否赚钱？' && fields.question === '' &&
+        fields.numbers === '', 'the fields 所问 and 报数 stand above the reading, empty', JSON.stringify(fields));
+  let shown = await tab.nextShown();
+  await tab.evaluate(`(() => {
+    document.getElementById('question').value = ${JSON.stringify(kQuestion)};
+    document.getElementById('numbers').value = '3，8';
+  })()`);
+  await tab.evaluate(castInFields('2025-06-01T12:10:00'));
+  check((await shown.state) === 'cast', 'the question and the numbers cast');
+  const lines = await tab.evaluate(reportLines);
+  const want = linesOf(cliOutput(['--numbers', '3,8', '--question', kQuestion, '--at', '2025-06-01 12:10']));
+  check(lines[0] === `所问：${kQuestion}` && lines[1] === '', 'the question shows above the report, as text',
+        lines.slice(0, 2).join('\n'));
+  check(splitDateLine(lines.slice(2)).cast === splitDateLine(want.slice(2)).cast,
+        'the date line is tovrel-cli\'s', lines[2]);
+  sameLines(lines.slice(3), want.slice(3), 'the reading is tovrel-cli --numbers 3,8\'s, its note too');
+  const steps = await tab.evaluate(stepLines);
+  check(steps[0] === '报数 3、8：上卦 离（3），下卦 坤（8）；3 + 8 + 时 午 7 = 18，18 除以 6 余 0，动爻 第 6 爻',
+        'the steps say how the numbers cast', steps[0]);
+  const search = await tab.evaluate('location.search');
+  const asked = await tab.evaluate(`Object.fromEntries(new URLSearchParams(location.search))`);
+  check(asked.at === '2025-06-01T12:10:00' && asked.n === '3,8' && asked.q === kQuestion,
+        'the address carries the request', search);
+  await tab.evaluate('scrollTo(0, 0)');
+  await tab.screenshot(shot('page-numbers-390x844'));
+
+  // The link casts the same question and reading anywhere.
+  const other = await browsers.newPage({ ...kPhone, locale: 'zh-CN' });
+  check((await other.open(`${page}${search}`)) === 'cast', 'the link casts');
+  sameLines(await other.evaluate(reportLines), lines, 'the same question and reading');
+  check((await other.evaluate(askFields)).question === kQuestion, 'and its fields hold the question');
+  await other.close();
+
+  shown = await tab.nextShown();
+  await tab.evaluate('history.back()');
+  check((await shown.state) === 'cast' && (await tab.evaluate(reportLines))[0].startsWith('乙巳蛇五月初六 午时') &&
+        (await tab.evaluate(askFields)).question === '', 'Back shows the reading by the clock, with no question');
+  shown = await tab.nextShown();
+  await tab.evaluate('history.forward()');
+  check((await shown.state) === 'cast' && (await tab.evaluate(reportLines))[0] === `所问：${kQuestion}`,
+        'Forward shows the numbers\' reading and its question again');
+
+  // Numbers that cannot be cast are named, and nothing is cast.
+  for (const [numbers, says] of [['0', '报数不能是 0'], ['3.5', '报数不带小数点'], ['1 2 3', '最多报两个数'],
+                                  ['3a', '“a”不是数字']]) {
+    await tab.evaluate(`document.getElementById('numbers').value = ${JSON.stringify(numbers)}`);
+    await tab.evaluate(`document.getElementById('ask-form').requestSubmit()`);
+    const message = await tab.evaluate(`(() => { const m = document.getElementById('ask-message');
+      return m.hidden ? '' : m.textContent; })()`);
+    check(message.startsWith(says) && (await tab.evaluate('location.search')) === search &&
+          (await tab.evaluate(reportLines))[0] === `所问：${kQuestion}`,
+          `报数 ${numbers}: the page says ${says}, and casts nothing`, message);
+  }
+  check((await tab.open(`${page}?at=2025-06-01T12:10:00&n=3.5`)) === 'fault' &&
+        (await tab.evaluate(`document.getElementById('message').textContent`)).startsWith('报数不带小数点'),
+        'a link with numbers that cannot be cast says why');
+  await tab.close();
+  return tab;
+}
+
+// The ask form casts the present moment with the numbers, by the clock's
+// double-hour: 09:29:55 is 巳 (6).
+async function numbersNow(browsers) {
+  const tab = await browsers.newPage({ ...kPhone, locale: 'zh-CN', clock: Date.UTC(2019, 0, 6, 1, 29, 55) });
+  check((await tab.open(page)) === 'cast', 'the present moment is cast');
+  const shown = await tab.nextShown();
+  await tab.evaluate(`(() => {
+    document.getElementById('numbers').value = '５';
+    document.getElementById('ask-form').requestSubmit();
+  })()`);
+  check((await shown.state) === 'cast', '报数 ５ casts now');
+  const steps = await tab.evaluate(stepLines);
+  check(steps[0] === '报数 5：上卦 巽（5），时 巳 6 为下卦 坎（6）；5 + 时 巳 6 = 11，11 除以 6 余 5，动爻 第 5 爻',
+        'one number and the double-hour of now', steps[0]);
+  check((await tab.evaluate('location.search')) === '?n=5', 'its address names the numbers',
+        await tab.evaluate('location.search'));
   await tab.close();
   return tab;
 }
@@ -638,10 +754,13 @@ try {
   tabs.push(...[await historyKeepsReadings(browsers)].flat());
   tabs.push(...await languages(browsers));
   tabs.push(await languageTags(browsers));
+  tabs.push(await reportInEachLanguage(browsers));
   tabs.push(await backMatchesTheAddress(browsers));
   tabs.push(await tappedLineStays(browsers));
   tabs.push(await offsetsInTheAddress(browsers));
   tabs.push(await copyingTheReport(browsers));
+  tabs.push(await askThenCast(browsers));
+  tabs.push(await numbersNow(browsers));
   tabs.push(...await reportLayout(browsers));
 } finally {
   await browsers.close();
