@@ -16,9 +16,11 @@ import { CoreFailure, loadCore, readyLocaleData } from './core.js';
 import {
   keepLanguage, languageOfTag, showPageTexts, startingLanguage, textsOf, traditionalFor,
 } from './language.js';
+import { JournalView, readsAsKept } from './journal.js';
 import { closedByBack, listenForPictureView, readyForPictures, savePicture } from './picture.js';
 import { addressOf, entryOf, linkOf, requestFromAddress, requestOf, requestOfEntry } from './request.js';
 import { cannotShareText, privateAddress, shareLink } from './sharing.js';
+import { kVersion } from './texts.js';
 import { faultText, finish, nextTask, showFailure, showFault, showReading } from './view.js';
 
 const byId = (id) => document.getElementById(id);
@@ -35,6 +37,9 @@ const state = {
   // A note that the address's ?lang= named a tag the page does not know: shown
   // once, until the next cast in place.
   languageNote: null,
+  // The five verdicts about money in the page's language, from the core's last answer.
+  verdicts: [],
+  journal: null,
 };
 
 const text = () => textsOf(state.language);
@@ -93,6 +98,8 @@ function chooseLine(line) {
 // Shows `answer` to `request`; `typed`: its moment came from the fields;
 // `line`: the primary's line whose words show first.
 async function show(answer, request, { typed = false, line = null } = {}) {
+  state.verdicts = answer.verdicts;
+  byId('entry-note').hidden = true;
   if (answer.fault) {
     state.shown = { fault: answer, at: request.at };
     showFault(answer, request.at, text());
@@ -121,6 +128,7 @@ async function showAgain() {
   } else {
     const answer = answerTo(keptRequest(shown));
     if (!answer) return;
+    state.verdicts = answer.verdicts;
     state.shown = { ...shown, answer };
     await showReading(answer, { typed: shown.typed, chosenLine: shown.line, onChoose: chooseLine }, text());
   }
@@ -135,6 +143,11 @@ function useLanguage(language) {
   byId('ask-message').hidden = true;
 }
 
+// The journal in the page's language, once the answer in it has the verdicts' names.
+function showJournal() {
+  if (state.journal) state.journal.render();
+}
+
 // The switch: the page in `chosen` from now on, on this device too, the same
 // reading in it; an address that names its language names this one.
 async function writeIn(chosen) {
@@ -145,6 +158,7 @@ async function writeIn(chosen) {
   if (lang !== null) window.history.replaceState(window.history.state, '', addressOf(request, window.location, chosen));
   await showAgain();
   keepInHistory();
+  showJournal();
 }
 
 // The request the ask form's fields make, at the moment `at` (null: now).
@@ -185,9 +199,26 @@ async function showEntry(entryState) {
   const entry = requestOfEntry(entryState);
   const { request, lang } = requestFromAddress(window.location);
   const language = (entry && languageOfTag(entry.language ?? '')) || (lang !== null && languageOfTag(lang));
-  if (language && language !== state.language) useLanguage(language);
+  const changed = language && language !== state.language;
+  if (changed) useLanguage(language);
   if (entry) await castAndShow(entry.request, { typed: entry.typed, line: entry.line });
   else await castAndShow(request);
+  if (changed) showJournal();
+}
+
+// Opens an entry of the journal as a full reading, by casting its request;
+// says so where the core reads it otherwise today than when it was kept.
+async function openEntry(entry) {
+  const request = entry.request;
+  await castInPlace(requestOf({ at: request.at, numbers: request.numbers.join(','), question: request.question }), false);
+  const shown = state.shown;
+  if (shown && shown.answer && !readsAsKept(entry, shown.answer)) {
+    byId('entry-note').textContent = text()('entry_differs', {
+      hexagram: entry.shown.hexagrams[0].name, verdict: entry.shown.verdicts[2].name,
+    });
+    byId('entry-note').hidden = false;
+  }
+  byId('report-section').scrollIntoView({ block: 'start' });
 }
 
 // Whether the asker lets the question go with a link or a picture: kept on
@@ -260,6 +291,11 @@ function listen() {
   window.addEventListener('popstate', (event) => showEntry(event.state));
   byId('share').addEventListener('click', share);
   byId('save-picture').addEventListener('click', takePicture);
+  byId('keep').addEventListener('click', () => {
+    if (state.shown && state.shown.answer && state.shown.answer.reading.cast.in_table) {
+      state.journal.keep(state.shown.answer);
+    }
+  });
   listenForPictureView();
   readyForPictures();
 }
@@ -297,7 +333,9 @@ async function start() {
   await nextTask();
   await castAndShow(first.request, { typed: first.typed, line: first.line });
   keepInHistory();
+  state.journal = new JournalView({ text, verdicts: () => state.verdicts, version: kVersion, onOpen: openEntry });
   listen();
+  state.journal.start();
   becomeAnApp(() => {
     byId('update').dataset.text = 'new_version';
     byId('update').textContent = text()('new_version');

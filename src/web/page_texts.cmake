@@ -5,12 +5,13 @@
 # calendar's table (CALENDAR, lunar_calendar.hpp), written where a text says
 # {first_year} and {last_year}.
 #  - with SCRIPT, writes all languages' texts into one module: kPageTexts, by
-#    language tag (the LANGUAGES, whose texts are the FILES, in order);
+#    language tag (the LANGUAGES, whose texts are the FILES, in order), and
+#    the page's VERSION, kVersion;
 #  - with HTML, writes the page (index.html) from its TEMPLATE, each
 #    @TEXT_key@ the key's simplified text, escaped for HTML, and @FIRST_YEAR@
 #    and @LAST_YEAR@ the table's years.
 # cmake -DSCRIPT=texts.js "-DLANGUAGES=zh-CN;zh-TW" "-DFILES=a.json;b.json" "-DCORE_TEXTS=a.inc;b.inc"
-#       -DCALENDAR=lunar_calendar.hpp -P page_texts.cmake
+#       -DCALENDAR=lunar_calendar.hpp -DVERSION=1.2.0 -P page_texts.cmake
 # cmake -DHTML=index.html -DTEMPLATE=index.html.in -DTEXTS=texts.zh-CN.json -DCORE_TEXTS=zh-CN.inc
 #       -DCALENDAR=lunar_calendar.hpp -P page_texts.cmake
 
@@ -44,7 +45,7 @@ if(SCRIPT)
     string(STRIP "${texts}" texts)
     string(APPEND script "  '${language}': ${texts},\n")
   endforeach()
-  string(APPEND script "};\n")
+  string(APPEND script "};\n\n// The version of the page.\nexport const kVersion = '${VERSION}';\n")
   file(WRITE ${SCRIPT} "${script}")
 else()
   page_texts(${TEXTS} ${CORE_TEXTS} texts)

@@ -51,6 +51,7 @@ export async function showReading(answer, { typed, chosenLine, onChoose }, text)
   byId('numbers').value = answer.request.numbers.join(',');
   byId('share').hidden = !cast.in_table;
   byId('save-picture').hidden = !cast.in_table;
+  byId('keep').hidden = !cast.in_table;
   byId('hexagram-section').hidden = !cast.in_table;
   if (cast.in_table) {
     await nextTask();

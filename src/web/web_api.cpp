@@ -106,18 +106,46 @@ ordered_json PrimaryLinesJson(const tovrel::Reading& reading, tovrel::Language l
     return lines;
 }
 
+// A verdict by a name that no language changes.
+std::string_view VerdictId(tovrel::Verdict verdict) {
+    switch (verdict) {
+        case tovrel::Verdict::BodyGeneratesUse: return "body_generates_use";
+        case tovrel::Verdict::BodyOvercomesUse: return "body_overcomes_use";
+        case tovrel::Verdict::BodySameAsUse: return "body_same_as_use";
+        case tovrel::Verdict::UseGeneratesBody: return "use_generates_body";
+        case tovrel::Verdict::UseOvercomesBody: return "use_overcomes_body";
+    }
+    return "body_same_as_use";
+}
+
+// The five verdicts about money, from the best for the asker to the worst,
+// each by its id and its name in `language`.
+ordered_json VerdictsJson(tovrel::Language language) {
+    ordered_json verdicts = ordered_json::array();
+    for (const tovrel::Verdict verdict :
+         {tovrel::Verdict::BodyOvercomesUse, tovrel::Verdict::UseGeneratesBody, tovrel::Verdict::BodySameAsUse,
+          tovrel::Verdict::BodyGeneratesUse, tovrel::Verdict::UseOvercomesBody}) {
+        verdicts.push_back({{"id", VerdictId(verdict)}, {"name", Utf8(tovrel::VerdictName(verdict, language))}});
+    }
+    return verdicts;
+}
+
 ordered_json TableJson() { return {{"first", tovrel::kFirstTableYear}, {"last", tovrel::kLastTableYear}}; }
 
 // A reading as the page shows it in one language: "lines", the report's lines
 // with their kinds, its date in the browser's locale; "steps", how the cast was
 // made, as tovrel-cli --steps writes it; "classic", the classic's words as
 // tovrel-cli --classic writes them; "primary_lines", every line's words in the
-// primary hexagram (none of these three outside 1901–2050); "cast", the reading
-// as tovrel-cli --json writes it; "notice", the entertainment notice.
+// primary hexagram (none of these three outside 1901–2050); "verdict_ids",
+// each stage's verdict by its id; "cast", the reading as tovrel-cli --json
+// writes it; "notice", the entertainment notice.
 ordered_json ReadingJson(const tovrel::Reading& reading, tovrel::Language language) {
     const tovrel::ReadingText text =
         tovrel::ReadingTextOf(reading, tovrel::UserClockText(reading.request.moment), language);
+    ordered_json verdict_ids = ordered_json::array();
+    for (const tovrel::Stage& stage : reading.stages) verdict_ids.push_back(VerdictId(stage.verdict));
     return {{"lines", ReportJson(text.report)},
+            {"verdict_ids", verdict_ids},
             {"steps", Utf8Lines(text.steps)},
             {"classic", Utf8Lines(text.classic)},
             {"primary_lines", PrimaryLinesJson(reading, language)},
@@ -135,7 +163,8 @@ ordered_json ReadingJson(const tovrel::Reading& reading, tovrel::Language langua
 // cannot be cast gives its "fault": "no_time_of_day", "malformed",
 // "no_such_date", "no_such_time_of_day" or "outside_table" for the moment (with
 // the "year" written), "numbers" (with "numbers_fault" and the "character"
-// that is no digit) or "question_too_long". Both give the calendar's years ("table").
+// that is no digit) or "question_too_long". Both give the calendar's years
+// ("table") and the five verdicts about money ("verdicts", VerdictsJson).
 ordered_json Answer(const char* at, const char* numbers, const char* question, tovrel::Language language) {
     tovrel::CastRequest request = tovrel::TimeRequest(tovrel::CurrentMoment());
     ordered_json answer;
@@ -143,7 +172,10 @@ ordered_json Answer(const char* at, const char* numbers, const char* question, t
     answer["utc_offset"] = nullptr;
     if (at != nullptr) {
         const tovrel::MomentText read = tovrel::ReadMomentText(at);
-        if (!read.moment) return {{"fault", FaultName(read.fault)}, {"year", read.year}, {"table", TableJson()}};
+        if (!read.moment) {
+            return {{"fault", FaultName(read.fault)}, {"year", read.year}, {"table", TableJson()},
+                    {"verdicts", VerdictsJson(language)}};
+        }
         request.moment = *read.moment;
         answer["skipped_by_local_clocks"] = tovrel::SkippedByLocalClocks(read);
         if (read.utc_offset_minutes) answer["utc_offset"] = tovrel::UtcOffsetText(*read.utc_offset_minutes);
@@ -154,14 +186,17 @@ ordered_json Answer(const char* at, const char* numbers, const char* question, t
             return {{"fault", "numbers"},
                     {"numbers_fault", NumbersFaultName(read.fault)},
                     {"character", read.character},
-                    {"table", TableJson()}};
+                    {"table", TableJson()},
+                    {"verdicts", VerdictsJson(language)}};
         }
         request.method = tovrel::CastMethod::kNumbers;
         request.numbers = read.numbers;
     }
     if (question != nullptr) {
         const tovrel::QuestionText read = tovrel::ReadQuestion(question);
-        if (read.too_long) return {{"fault", "question_too_long"}, {"table", TableJson()}};
+        if (read.too_long) {
+            return {{"fault", "question_too_long"}, {"table", TableJson()}, {"verdicts", VerdictsJson(language)}};
+        }
         request.question = read.question;
     }
     const tovrel::Reading reading = tovrel::ReadingOf(request);
@@ -171,6 +206,7 @@ ordered_json Answer(const char* at, const char* numbers, const char* question, t
                          {"question", Utf8(request.question)}};
     answer["lang"] = tovrel::LanguageTag(language);
     answer["table"] = TableJson();
+    answer["verdicts"] = VerdictsJson(language);
     answer["reading"] = ReadingJson(reading, language);
     return answer;
 }

@@ -34,6 +34,7 @@ WORDS = {
         ("启用", "激活"),  # to enable
         ("复制", "拷贝"),  # to copy
         ("载入", "加载"),  # to load
+        ("存储", "保存"),  # storage: Taiwan's 儲存 comes back as 保存
     ],
     "zh-HK": [
         ("链接", "连结"),  # a link: the project's 連結 for Hong Kong comes back as 连结

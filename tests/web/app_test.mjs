@@ -20,6 +20,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { check, finishChecks, skipped } from './checks.mjs';
+import { Deploys, kControlled, kUpdateSettled, siteFiles } from './deploys.mjs';
 import { kPublicHost } from './driving.mjs';
 import { Browsers } from './engines.mjs';
 import { StaticServer } from './static_server.mjs';
@@ -342,56 +343,9 @@ async function largeText(browsers, origin) {
   return tabs;
 }
 
-// Folders for the builds and sites the tests deploy; removed at the end.
-const scratch = mkdtempSync(path.join(tmpdir(), 'tovrel-app-'));
-process.on('exit', () => rmSync(scratch, { recursive: true, force: true }));
-
-// A copy of the built page in the scratch folder `name` (inside `under`, where given).
-function copyOfSite(name, under = '') {
-  const folder = path.join(scratch, name, under);
-  cpSync(siteDir, folder, { recursive: true });
-  return path.join(scratch, name);
-}
-
-// The page's files, as its service worker lists them.
-function siteFiles(folder) {
-  return [...readFileSync(path.join(folder, 'sw.js'), 'utf8').matchAll(/\['([^']+)', '[0-9a-f]{64}'\]/g)]
-    .map((match) => match[1]);
-}
-
-// Makes the page in `folder` a new build: its title and its style sheet
-// changed, and its service worker written for them as the build writes it.
-function rebuild(folder, mark) {
-  const change = (file, edit) => writeFileSync(path.join(folder, file), edit(readFileSync(path.join(folder, file), 'utf8')));
-  change('index.html', (html) => html.replace('</title>', ` ${mark}</title>`));
-  change('style.css', (css) => `${css}/* ${mark} */\n`);
-  const run = spawnSync(cmake, [
-    `-DSITE=${folder}`, `-DFILES=${siteFiles(folder).join(';')}`, `-DTEMPLATE=${path.join(webSourceDir, 'sw.js.in')}`,
-    `-DOUTPUT=${path.join(folder, 'sw.js')}`, `-DPROJECT_VERSION=${version}`,
-    '-P', path.join(webSourceDir, 'service_worker.cmake'),
-  ], { encoding: 'utf8' });
-  if (run.status !== 0) throw new Error(`cmake ${run.status}: ${run.stderr}`);
-}
-
-// Resolves once a service worker controls the page.
-const kControlled = `navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller || new Promise(
-  (resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true })))
-  .then(() => Boolean(navigator.serviceWorker.controller))`;
-
-// Asks for a new version of the page's worker, as the page itself does at each
-// visit (its own asking may have found it already), and resolves once the
-// newest worker has settled: 'activated' once it has taken over, 'redundant'
-// when it was refused.
-const kUpdateSettled = `(async () => {
-  const registration = await navigator.serviceWorker.getRegistration();
-  await registration.update();
-  const worker = registration.installing || registration.waiting || registration.active;
-  return new Promise((resolve) => {
-    const settled = () => ['activated', 'redundant'].includes(worker.state) && resolve(worker.state);
-    worker.addEventListener('statechange', settled);
-    settled();
-  });
-})()`;
+const deploys = new Deploys({ siteDir, cmake, webSourceDir, version });
+const copyOfSite = (name, under) => deploys.copyOfSite(name, under);
+const rebuild = (folder, mark) => deploys.rebuild(folder, mark);
 
 // The page's line saying a new version has been taken, once it shows.
 const kUpdateLine = `new Promise((resolve) => {

@@ -36,6 +36,9 @@ const kQuietPrefs = {
   'network.predictor.enabled': false,
   'network.prefetch-next': false,
   'network.trr.mode': 5,
+  // The page asks to keep its storage for good: answered yes at once, as no one is there to answer.
+  'dom.storageManager.prompt.testing': true,
+  'dom.storageManager.prompt.testing.allow': true,
   'toolkit.telemetry.enabled': false,
   'toolkit.telemetry.server': '',
 };

@@ -1,0 +1,350 @@
+// 我的卦, the journal: the readings the asker kept (记下这一卦), newest first,
+// each with its question, date, primary hexagram and outcome stage's verdict,
+// what was shown then (so that it reads as it did, whatever a later version
+// writes), and what came of it, which the asker records later: 应验, 未应验 or
+// 说不准, with a note and a date. Entries are found by the words of their
+// question, opened again as a full reading, deleted one at a time (with a few
+// seconds to undo) or all at once (asked twice), and exported or imported as
+// files. The tally says how often the verdicts held. Everything stays on the
+// device; every tab of the page shows the same journal.
+
+import { entriesOfFile, journalCsv, journalJson, JournalFileFault } from './journal_file.js';
+import { openJournal, StorageFailure } from './journal_store.js';
+import { tallyChart, tallyOf, tallyWords } from './tally.js';
+
+const byId = (id) => document.getElementById(id);
+const kUndoMs = 6000;
+const kConfirmMs = 5000;
+
+function element(name, className, content) {
+  const made = document.createElement(name);
+  if (className) made.className = className;
+  if (content !== undefined) made.textContent = content;
+  return made;
+}
+
+// An id no other entry has, on any device.
+function newId() {
+  if (globalThis.crypto && typeof crypto.randomUUID === 'function') return crypto.randomUUID();
+  const bytes = crypto.getRandomValues(new Uint8Array(16));
+  bytes[6] = (bytes[6] & 0x0f) | 0x40;
+  bytes[8] = (bytes[8] & 0x3f) | 0x80;
+  const hex = [...bytes].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+  return `${hex.slice(0, 8)}-${hex.slice(8, 12)}-${hex.slice(12, 16)}-${hex.slice(16, 20)}-${hex.slice(20)}`;
+}
+
+// The entry that keeps the reading of `answer` (the core's), as shown now.
+export function entryOfAnswer(answer, version, kept = Date.now()) {
+  const reading = answer.reading;
+  const cast = reading.cast;
+  return {
+    id: newId(),
+    kept,
+    version,
+    request: { at: answer.request.at, method: answer.request.method, numbers: answer.request.numbers,
+               question: answer.request.question },
+    shown: {
+      lang: answer.lang,
+      date: reading.lines.find((line) => line.kind === 'date').head,
+      hexagrams: cast.stages.map(({ hexagram }) => ({ number: hexagram.number, name: hexagram.name,
+                                                      symbol: hexagram.symbol })),
+      moving_line: cast.moving_line,
+      verdicts: cast.stages.map((stage, i) => ({ id: reading.verdict_ids[i], name: stage.verdict })),
+    },
+    outcome: null,
+  };
+}
+
+// Whether the core reads an entry's request today as it was shown when kept.
+export function readsAsKept(entry, answer) {
+  const cast = answer.reading.cast;
+  return cast.moving_line === entry.shown.moving_line &&
+         cast.stages.every((stage, i) => stage.hexagram.number === entry.shown.hexagrams[i].number &&
+                                         answer.reading.verdict_ids[i] === entry.shown.verdicts[i].id);
+}
+
+function download(name, type, content) {
+  const file = new File([content], name, { type });
+  const address = URL.createObjectURL(file);
+  const link = document.createElement('a');
+  link.href = address;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(address), 60_000);
+  document.dispatchEvent(new CustomEvent('tovrel:exported', { detail: { name, type, content } }));
+}
+
+const today = () => {
+  const now = new Date();
+  return `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
+};
+
+export class JournalView {
+  // `text()` gives the page's texts in its language now; `verdicts()` the five
+  // verdicts ({ id, name }) in it; `version` is the page's; `onOpen(entry)`
+  // casts an entry's request.
+  constructor({ text, verdicts, version, onOpen }) {
+    Object.assign(this, { text, verdicts, version, onOpen });
+    this.journal = null;
+    this.entries = [];
+    this.failure = null;
+    this.channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('tovrel-journal') : null;
+  }
+
+  // Opens the journal and shows it; says so where the browser keeps nothing.
+  async start() {
+    this.listen();
+    try {
+      this.journal = await openJournal();
+    } catch (error) {
+      this.failure = error instanceof StorageFailure ? error.kind : 'failed';
+    }
+    await this.refresh();
+    document.documentElement.dataset.journal = this.journal ? 'ready' : 'unavailable';
+  }
+
+  say(message, { undo = null } = {}) {
+    const status = byId('journal-status');
+    status.replaceChildren(message);
+    if (undo) {
+      const button = element('button', 'undo', this.text()('journal_undo'));
+      button.type = 'button';
+      button.addEventListener('click', undo, { once: true });
+      status.append(' ', button);
+    }
+    status.hidden = false;
+  }
+
+  // Reads the entries again and shows them, after a change here or in another tab.
+  async refresh() {
+    if (this.journal) {
+      try {
+        this.entries = await this.journal.entries();
+      } catch (error) {
+        this.failure = error instanceof StorageFailure ? error.kind : 'failed';
+      }
+    }
+    this.render();
+  }
+
+  changed() {
+    if (this.channel) this.channel.postMessage('changed');
+    return this.refresh();
+  }
+
+  // Keeps the reading of `answer`; asks the browser to keep the journal for
+  // good when it is the first entry, and says what it granted.
+  async keep(answer) {
+    const text = this.text();
+    if (!this.journal) {
+      this.say(text(`storage_${this.failure || 'unavailable'}`));
+      return;
+    }
+    const first = this.entries.length === 0;
+    try {
+      await this.journal.add(entryOfAnswer(answer, this.version));
+    } catch (error) {
+      this.say(text(`storage_${error instanceof StorageFailure ? error.kind : 'failed'}`));
+      return;
+    }
+    await this.changed();
+    this.say(text('kept'));
+    // The browser may ask the user first, however long that takes.
+    if (first) {
+      let granted = false;
+      try {
+        granted = await navigator.storage.persist();
+      } catch (error) {
+        // a browser that cannot promise it
+      }
+      this.say(`${text('kept')} ${text(granted ? 'persist_granted' : 'persist_denied')}`);
+    }
+  }
+
+  async remove(entry) {
+    try {
+      await this.journal.remove(entry.id);
+    } catch (error) {
+      this.say(this.text()(`storage_${error instanceof StorageFailure ? error.kind : 'failed'}`));
+      return;
+    }
+    await this.changed();
+    const undo = async () => {
+      clearTimeout(this.undoTimer);
+      byId('journal-status').hidden = true;
+      try {
+        await this.journal.restore(entry);
+      } catch (error) {
+        this.say(this.text()(`storage_${error instanceof StorageFailure ? error.kind : 'failed'}`));
+        return;
+      }
+      await this.changed();
+    };
+    this.say(this.text()('journal_deleted'), { undo });
+    clearTimeout(this.undoTimer);
+    this.undoTimer = setTimeout(() => {
+      byId('journal-status').hidden = true;
+    }, kUndoMs);
+  }
+
+  // 全部删除: the first press asks; a second within a few seconds deletes them all.
+  async clearAll() {
+    const button = byId('journal-clear');
+    if (button.dataset.confirming !== 'yes') {
+      button.dataset.confirming = 'yes';
+      button.textContent = this.text()('journal_clear_confirm', { n: this.entries.length });
+      this.confirmTimer = setTimeout(() => this.render(), kConfirmMs);
+      return;
+    }
+    clearTimeout(this.confirmTimer);
+    try {
+      await this.journal.clear();
+    } catch (error) {
+      this.say(this.text()(`storage_${error instanceof StorageFailure ? error.kind : 'failed'}`));
+      return;
+    }
+    await this.changed();
+    this.say(this.text()('journal_cleared'));
+  }
+
+  async setOutcome(entry, outcome) {
+    try {
+      await this.journal.setOutcome(entry.id, outcome);
+    } catch (error) {
+      this.say(this.text()(`storage_${error instanceof StorageFailure ? error.kind : 'failed'}`));
+      return;
+    }
+    await this.changed();
+    this.say(this.text()('outcome_saved', { result: this.text()(`outcome_${outcome.result}`) }));
+  }
+
+  exportFile(kind) {
+    const date = today();
+    const name = `${this.text()('journal_file_name')}-${date}.${kind}`;
+    if (kind === 'json') download(name, 'application/json', journalJson(this.entries, this.version));
+    else download(name, 'text/csv', journalCsv(this.entries, this.text()));
+    this.say(this.text()('exported', { name }));
+  }
+
+  // Imports a journal file: all its entries, or, where it cannot be read
+  // whole, none, and the page says why.
+  async importFile(file) {
+    const text = this.text();
+    if (!this.journal) {
+      this.say(text(`storage_${this.failure || 'unavailable'}`));
+      return;
+    }
+    let entries;
+    try {
+      entries = entriesOfFile(await file.text(), file.size);
+    } catch (error) {
+      this.say(text(`import_${error instanceof JournalFileFault ? error.kind : 'not_json'}`));
+      return;
+    }
+    let added;
+    try {
+      added = await this.journal.merge(entries);
+    } catch (error) {
+      this.say(text(`storage_${error instanceof StorageFailure ? error.kind : 'failed'}`));
+      return;
+    }
+    await this.changed();
+    this.say(text('imported', { n: entries.length, added }));
+  }
+
+  // The entries whose question holds every word of the search.
+  found() {
+    const words = byId('journal-search').value.toLowerCase().split(/\s+/).filter(Boolean);
+    return this.entries.filter((entry) => words.every((word) => entry.request.question.toLowerCase().includes(word)));
+  }
+
+  outcomeEditor(entry) {
+    const text = this.text();
+    const editor = element('details', 'outcome');
+    editor.append(element('summary', '', entry.outcome
+      ? text('outcome_shown', { result: text(`outcome_${entry.outcome.result}`), date: entry.outcome.date })
+      : text('outcome_title')));
+    const choices = element('div', 'outcome-choices');
+    choices.setAttribute('role', 'radiogroup');
+    choices.setAttribute('aria-label', text('outcome_title'));
+    for (const result of ['held', 'failed', 'unsure']) {
+      const label = element('label', 'outcome-choice');
+      const input = element('input');
+      Object.assign(input, { type: 'radio', name: `outcome-${entry.id}`, value: result,
+                             checked: entry.outcome ? entry.outcome.result === result : false });
+      label.append(input, text(`outcome_${result}`));
+      choices.append(label);
+    }
+    const note = element('input', 'outcome-note');
+    Object.assign(note, { type: 'text', value: entry.outcome ? entry.outcome.note : '', maxLength: 200 });
+    note.setAttribute('aria-label', text('outcome_note'));
+    note.placeholder = text('outcome_note');
+    const date = element('input', 'outcome-date');
+    Object.assign(date, { type: 'date', value: entry.outcome ? entry.outcome.date : today() });
+    date.setAttribute('aria-label', text('outcome_date'));
+    const save = element('button', 'outcome-save', text('outcome_save'));
+    save.type = 'button';
+    save.addEventListener('click', () => {
+      const chosen = choices.querySelector('input:checked');
+      if (!chosen) return;
+      this.setOutcome(entry, { result: chosen.value, note: note.value.slice(0, 200), date: date.value.slice(0, 10),
+                               recorded: Date.now() });
+    });
+    editor.append(choices, note, date, save);
+    return editor;
+  }
+
+  entryItem(entry) {
+    const text = this.text();
+    const item = element('li', 'entry');
+    item.dataset.id = entry.id;
+    item.append(element('p', 'entry-question', entry.request.question || text('journal_no_question')));
+    item.append(element('p', 'entry-meta', text('journal_meta', {
+      date: entry.shown.date, hexagram: `${entry.shown.hexagrams[0].symbol} ${entry.shown.hexagrams[0].name}`,
+      verdict: entry.shown.verdicts[2].name,
+    })));
+    const actions = element('div', 'entry-actions');
+    const open = element('button', 'entry-open', text('journal_open'));
+    open.type = 'button';
+    open.addEventListener('click', () => this.onOpen(entry));
+    const remove = element('button', 'entry-delete', text('journal_delete'));
+    remove.type = 'button';
+    remove.addEventListener('click', () => this.remove(entry));
+    actions.append(open, remove);
+    item.append(actions, this.outcomeEditor(entry));
+    return item;
+  }
+
+  render() {
+    const text = this.text();
+    const button = byId('journal-clear');
+    button.dataset.confirming = 'no';
+    button.textContent = text('journal_clear');
+    byId('journal-unavailable').hidden = this.journal !== null;
+    byId('journal-unavailable').textContent = this.journal ? '' : text(`storage_${this.failure || 'unavailable'}`);
+    const shown = this.found();
+    byId('journal-entries').replaceChildren(...shown.map((entry) => this.entryItem(entry)));
+    byId('journal-empty').hidden = this.entries.length > 0;
+    byId('journal-count').textContent = text('journal_count', { n: this.entries.length, shown: shown.length });
+    const tally = tallyOf(this.entries, this.verdicts());
+    byId('tally').replaceChildren(tallyChart(tally, text));
+    byId('tally-words').textContent = tallyWords(tally, text);
+    for (const id of ['journal-clear', 'export-json', 'export-csv']) byId(id).disabled = this.entries.length === 0;
+  }
+
+  listen() {
+    if (this.channel) this.channel.onmessage = () => this.refresh();
+    byId('journal-search').addEventListener('input', () => this.render());
+    byId('journal-clear').addEventListener('click', () => this.clearAll());
+    byId('export-json').addEventListener('click', () => this.exportFile('json'));
+    byId('export-csv').addEventListener('click', () => this.exportFile('csv'));
+    byId('import-file').addEventListener('change', async (event) => {
+      const [file] = event.target.files;
+      event.target.value = '';
+      if (file) await this.importFile(file);
+      document.dispatchEvent(new Event('tovrel:imported'));
+    });
+  }
+}

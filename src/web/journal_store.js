@@ -1,0 +1,178 @@
+// The journal's storage: one IndexedDB database on the device, its schema
+// versioned, each change one transaction, so that nothing is half-written.
+//
+// An entry: { id, kept (ms since 1970), version (of the page that kept it),
+// request: { at, method, numbers, question }, shown: { lang, date, hexagrams:
+// [{ number, name, symbol }] × 3, moving_line, verdicts: [{ id, name }] × 3 },
+// outcome: null | { result: 'held' | 'failed' | 'unsure', note, date
+// ("YYYY-MM-DD"), recorded (ms since 1970) } }.
+
+export const kJournalSchema = 2;
+const kDatabase = 'tovrel-journal';
+const kEntries = 'entries';
+
+// The schema's steps, each from the version before it to its own.
+const kUpgrades = [
+  // 1: the entries, by id.
+  (database) => database.createObjectStore(kEntries, { keyPath: 'id' }),
+  // 2: entries listed by when they were kept; an outcome says when it was
+  // recorded, so that an import keeps the later one (an outcome of version 1
+  // counts as recorded when its entry was kept).
+  (database, transaction) => {
+    const store = transaction.objectStore(kEntries);
+    store.createIndex('kept', 'kept');
+    store.openCursor().onsuccess = (event) => {
+      const cursor = event.target.result;
+      if (!cursor) return;
+      const entry = cursor.value;
+      if (entry.outcome && typeof entry.outcome.recorded !== 'number') {
+        cursor.update({ ...entry, outcome: { ...entry.outcome, recorded: entry.kept } });
+      }
+      cursor.continue();
+    };
+  },
+];
+
+export class StorageFailure extends Error {
+  // `kind`: 'unavailable' (the browser keeps nothing for the page, as in
+  // private browsing), 'full' (the device's storage for the page is full) or
+  // 'failed' (anything else).
+  constructor(kind, cause) {
+    super(kind);
+    this.kind = kind;
+    this.cause = cause;
+  }
+}
+
+function failureOf(error) {
+  if (error instanceof StorageFailure) return error;
+  const name = error && error.name;
+  if (name === 'QuotaExceededError') return new StorageFailure('full', error);
+  if (name === 'InvalidStateError' || name === 'SecurityError' || name === 'UnknownError') {
+    return new StorageFailure('unavailable', error);
+  }
+  return new StorageFailure('failed', error);
+}
+
+function request(asked) {
+  return new Promise((resolve, reject) => {
+    asked.onsuccess = () => resolve(asked.result);
+    asked.onerror = () => reject(asked.error);
+  });
+}
+
+// Runs `work(store)` in one transaction over the entries; resolves once the
+// transaction has committed, with what `work` resolved to. A failure aborts
+// the whole transaction.
+function inTransaction(database, mode, work) {
+  return new Promise((resolve, reject) => {
+    let transaction;
+    try {
+      transaction = database.transaction(kEntries, mode);
+    } catch (error) {
+      reject(failureOf(error));
+      return;
+    }
+    let result;
+    transaction.oncomplete = () => resolve(result);
+    transaction.onabort = () => reject(failureOf(transaction.error));
+    Promise.resolve(work(transaction.objectStore(kEntries))).then((value) => {
+      result = value;
+    }, (error) => {
+      try {
+        transaction.abort();
+      } catch (abortError) {
+        // already finished
+      }
+      reject(failureOf(error));
+    });
+  });
+}
+
+// The later of two outcomes, by when they were recorded.
+function laterOutcome(a, b) {
+  if (!a) return b;
+  if (!b) return a;
+  return b.recorded > a.recorded ? b : a;
+}
+
+class Journal {
+  constructor(database) {
+    this.database = database;
+  }
+
+  // Every entry, newest first.
+  entries() {
+    return inTransaction(this.database, 'readonly', async (store) => {
+      const all = await request(store.index('kept').getAll());
+      return all.reverse();
+    });
+  }
+
+  add(entry) {
+    return inTransaction(this.database, 'readwrite', (store) => request(store.add(entry)));
+  }
+
+  // Puts back an entry as it was (an undone deletion).
+  restore(entry) {
+    return inTransaction(this.database, 'readwrite', (store) => request(store.put(entry)));
+  }
+
+  // Records what came of entry `id`.
+  setOutcome(id, outcome) {
+    return inTransaction(this.database, 'readwrite', async (store) => {
+      const entry = await request(store.get(id));
+      if (!entry) throw new StorageFailure('failed');
+      await request(store.put({ ...entry, outcome }));
+    });
+  }
+
+  remove(id) {
+    return inTransaction(this.database, 'readwrite', (store) => request(store.delete(id)));
+  }
+
+  clear() {
+    return inTransaction(this.database, 'readwrite', (store) => request(store.clear()));
+  }
+
+  // Adds the entries of an import, all or none: an entry already here stays
+  // once, with the later of the two outcomes. Resolves to how many were new.
+  merge(imported) {
+    return inTransaction(this.database, 'readwrite', async (store) => {
+      let added = 0;
+      for (const entry of imported) {
+        const here = await request(store.get(entry.id));
+        if (!here) added += 1;
+        await request(store.put(here ? { ...here, outcome: laterOutcome(here.outcome, entry.outcome) } : entry));
+      }
+      return added;
+    });
+  }
+}
+
+// The journal, its database opened and brought to the current schema.
+export function openJournal() {
+  return new Promise((resolve, reject) => {
+    let opening;
+    try {
+      if (typeof indexedDB === 'undefined' || indexedDB === null) throw new StorageFailure('unavailable');
+      opening = indexedDB.open(kDatabase, kJournalSchema);
+    } catch (error) {
+      reject(failureOf(error));
+      return;
+    }
+    opening.onupgradeneeded = (event) => {
+      for (let version = event.oldVersion; version < kJournalSchema; ++version) {
+        kUpgrades[version](opening.result, opening.transaction);
+      }
+    };
+    opening.onsuccess = () => {
+      const database = opening.result;
+      // A newer page in another tab upgrades the database: this one steps aside.
+      database.onversionchange = () => database.close();
+      resolve(new Journal(database));
+    };
+    opening.onerror = () => reject(failureOf(opening.error));
+    opening.onblocked = () => reject(new StorageFailure('failed'));
+  });
+}

@@ -1,0 +1,68 @@
+// Sites the page's tests deploy, as a host would: copies of the built page in
+// a scratch folder (removed when the test ends), made into a new build where
+// a test needs one, with its service worker written as the build writes it;
+// and what the tests ask a page's service worker.
+
+import { spawnSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+export class Deploys {
+  // `siteDir` is the built page; `cmake`, `webSourceDir` and `version` write a
+  // new build's service worker from the template in WEB_SOURCE_DIR.
+  constructor({ siteDir, cmake, webSourceDir, version }) {
+    Object.assign(this, { siteDir, cmake, webSourceDir, version });
+    this.scratch = mkdtempSync(path.join(tmpdir(), 'tovrel-sites-'));
+    process.on('exit', () => rmSync(this.scratch, { recursive: true, force: true }));
+  }
+
+  // A copy of the built page in the scratch folder `name` (inside `under`, where given).
+  copyOfSite(name, under = '') {
+    const folder = path.join(this.scratch, name, under);
+    cpSync(this.siteDir, folder, { recursive: true });
+    return path.join(this.scratch, name);
+  }
+
+  // Makes the page in `folder` a new build: its title and its style sheet
+  // changed, and its service worker written for them as the build writes it.
+  rebuild(folder, mark) {
+    const change = (file, edit) => writeFileSync(path.join(folder, file), edit(readFileSync(path.join(folder, file), 'utf8')));
+    change('index.html', (html) => html.replace('</title>', ` ${mark}</title>`));
+    change('style.css', (css) => `${css}/* ${mark} */\n`);
+    const run = spawnSync(this.cmake, [
+      `-DSITE=${folder}`, `-DFILES=${siteFiles(folder).join(';')}`, `-DTEMPLATE=${path.join(this.webSourceDir, 'sw.js.in')}`,
+      `-DOUTPUT=${path.join(folder, 'sw.js')}`, `-DPROJECT_VERSION=${this.version}`,
+      '-P', path.join(this.webSourceDir, 'service_worker.cmake'),
+    ], { encoding: 'utf8' });
+    if (run.status !== 0) throw new Error(`cmake ${run.status}: ${run.stderr}`);
+  }
+}
+
+// The page's files, as its service worker lists them.
+export function siteFiles(folder) {
+  return [...readFileSync(path.join(folder, 'sw.js'), 'utf8').matchAll(/\['([^']+)', '[0-9a-f]{64}'\]/g)]
+    .map((match) => match[1]);
+}
+
+// Resolves once a service worker controls the page (looked for until it does:
+// its controllerchange may come before anyone listens).
+export const kControlled = `new Promise((resolve) => {
+  const look = () => (navigator.serviceWorker.controller ? resolve(true) : setTimeout(look, 20));
+  look();
+})`;
+
+// Asks for a new version of the page's worker, as the page itself does at each
+// visit (its own asking may have found it already), and resolves once the
+// newest worker has settled: 'activated' once it has taken over, 'redundant'
+// when it was refused.
+export const kUpdateSettled = `(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  await registration.update();
+  const worker = registration.installing || registration.waiting || registration.active;
+  return new Promise((resolve) => {
+    const settled = () => ['activated', 'redundant'].includes(worker.state) && resolve(worker.state);
+    worker.addEventListener('statechange', settled);
+    settled();
+  });
+})()`;

@@ -1,0 +1,425 @@
+// 我的卦, the journal on the page, in one engine (engines.mjs), served over
+// HTTP by a static server on 127.0.0.1 as an app: readings kept and found
+// again, what came of them recorded, the tally; every entry whole after a
+// reload, offline and after a new build; two tabs; export as JSON and CSV
+// (read back with Python's csv module), clearing and importing again; bad
+// files refused with nothing lost; storage refused or full; a database of the
+// journal's first schema brought up to date. Screenshots of a dozen entries
+// and the tally at 390 px, light and dark. What an engine cannot do is said.
+//
+// node journal_test.mjs ENGINE BROWSER SITE_DIR SCREENSHOT_DIR CMAKE WEB_SOURCE_DIR VERSION PYTHON3
+
+import { spawnSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
+import path from 'node:path';
+
+import { check, finishChecks, sameLines, skipped } from './checks.mjs';
+import { Deploys, kControlled, kUpdateSettled } from './deploys.mjs';
+import { Browsers } from './engines.mjs';
+import { StaticServer } from './static_server.mjs';
+
+const [engine, executable, siteDir, screenshotDir, cmake, webSourceDir, version, python] = process.argv.slice(2);
+const kPhone = { width: 390, height: 844, mobile: true, locale: 'zh-CN', timeZone: 'Asia/Shanghai' };
+const shot = (name) => path.join(screenshotDir, `${engine}-${name}.png`);
+const deploys = new Deploys({ siteDir, cmake, webSourceDir, version });
+
+// A question that a CSV must quote: a comma, quotes and a line break.
+const kAwkward = '生意, "大"不大？\n第二行';
+// The readings kept: a moment, numbers, a question.
+const kReadings = [
+  ['2019-01-06T09:29:55', '', ''],
+  ['2020-05-23T13:05:00', '', '开店能赚钱吗？'],
+  ['2025-06-01T12:10:00', '3,8', '这笔生意能否赚钱？'],
+  ['2034-01-01T23:10:00', '', '年底奖金'],
+  ['2019-02-05T00:30:00', '16', '股票能涨吗'],
+  ['2023-04-19T16:45:30', '', kAwkward],
+  ['2033-12-22T06:30:00', '5', '借钱给朋友'],
+  ['2024-03-10T02:30:00', '', '买房'],
+  ['2001-01-01T08:00:00', '7,7', '卖车能否赚钱'],
+  ['1950-06-01T12:00:00', '', ''],
+  ['2050-12-31T23:59:59', '99', '生意伙伴'],
+  ['2010-10-10T10:10:10', '', '开店第二家'],
+];
+
+const journalReady = `new Promise((resolve) => {
+  const look = () => (document.documentElement.dataset.journal ? resolve(document.documentElement.dataset.journal)
+                                                                : setTimeout(look, 20));
+  look();
+})`;
+const entriesShown = `[...document.querySelectorAll('#journal-entries .entry')].map((entry) => ({
+  id: entry.dataset.id,
+  question: entry.querySelector('.entry-question').textContent,
+  meta: entry.querySelector('.entry-meta').textContent,
+  outcome: entry.querySelector('.outcome summary').textContent,
+}))`;
+// The journal's status, once it says something new.
+const statusAfter = (before) => `new Promise((resolve) => {
+  const status = document.getElementById('journal-status');
+  const look = () => (!status.hidden && status.textContent !== ${JSON.stringify(before)} ? resolve(status.textContent)
+                                                                                           : setTimeout(look, 20));
+  look();
+})`;
+const statusNow = `document.getElementById('journal-status').hidden ? '' : document.getElementById('journal-status').textContent`;
+
+async function openJournalPage(tab, address) {
+  const state = await tab.open(address);
+  return { state, journal: await tab.evaluate(journalReady) };
+}
+
+// Clicks `selector` and returns what the journal's status then says.
+async function clickAndHear(tab, selector) {
+  const before = await tab.evaluate(statusNow);
+  await tab.evaluate(`(document.getElementById('journal-status').textContent = '', 0)`);
+  await tab.click(selector);
+  return tab.evaluate(statusAfter(''));
+}
+
+const linkOf = (origin, [at, numbers, question]) => `${origin}/index.html?at=${at}` +
+  (numbers ? `&n=${numbers}` : '') + (question ? `&q=${encodeURIComponent(question)}` : '');
+
+// Keeps each reading: opens its link and taps 记下这一卦.
+async function keepAll(tab, origin, readings) {
+  for (const reading of readings) {
+    const { state } = await openJournalPage(tab, linkOf(origin, reading));
+    const said = await clickAndHear(tab, '#keep');
+    if (state !== 'cast' || !said.startsWith('已记下这一卦')) throw new Error(`${reading[0]}: ${state} ${said}`);
+  }
+}
+
+// Records an outcome for the entry at `index` of the list.
+async function recordOutcome(tab, index, result, note) {
+  await tab.evaluate(`(() => {
+    const entry = document.querySelectorAll('#journal-entries .entry')[${index}];
+    entry.querySelector('details').open = true;
+    entry.querySelector('input[value=${result}]').checked = true;
+    entry.querySelector('.outcome-note').value = ${JSON.stringify(note)};
+  })()`);
+  return clickAndHear(tab, `#journal-entries .entry:nth-child(${index + 1}) .outcome-save`);
+}
+
+// The file the page exports (its name and content) when `selector` is tapped.
+async function exported(tab, selector) {
+  await tab.evaluate(`(window.tovrelExport = new Promise((resolve) => document.addEventListener('tovrel:exported',
+    (event) => resolve({ name: event.detail.name, type: event.detail.type, content: event.detail.content }),
+    { once: true })), 0)`);
+  await tab.click(selector);
+  return tab.evaluate('window.tovrelExport');
+}
+
+// Imports `content` as the file `name`, as the file field hands it over; returns what the page says.
+async function imported(tab, name, content) {
+  return tab.evaluate(`new Promise((resolve) => {
+    document.addEventListener('tovrel:imported', () => resolve(document.getElementById('journal-status').textContent),
+                              { once: true });
+    const field = document.getElementById('import-file');
+    const files = new DataTransfer();
+    files.items.add(new File([${JSON.stringify(content)}], ${JSON.stringify(name)}, { type: 'application/json' }));
+    field.files = files.files;
+    field.dispatchEvent(new Event('change'));
+  })`);
+}
+
+// The JSON export's entries.
+async function exportedEntries(tab) {
+  return JSON.parse((await exported(tab, '#export-json')).content).entries;
+}
+
+async function keepingAndFindingAgain(browsers) {
+  const first = deploys.copyOfSite('first');
+  const server = await StaticServer.start(first, { cacheControl: 'public, max-age=3600' });
+  const origin = server.origin;
+  const tab = await browsers.newPage(kPhone);
+  try {
+    const opened = await openJournalPage(tab, `${origin}/index.html?at=2019-01-06T09:29:55`);
+    check(opened.state === 'cast' && opened.journal === 'ready', 'the journal opens', JSON.stringify(opened));
+    check((await tab.evaluate(entriesShown)).length === 0 &&
+          !(await tab.evaluate(`document.getElementById('journal-empty').hidden`)), 'and says it is empty');
+    await tab.evaluate(kControlled);
+    await keepAll(tab, origin, kReadings.slice(0, 1));
+    const persisted = await tab.evaluate(`new Promise((resolve) => {
+      const status = document.getElementById('journal-status');
+      const look = () => (/长期保存/.test(status.textContent) ? resolve(status.textContent) : setTimeout(look, 20));
+      look();
+    })`);
+    check(/浏览器(已|没有)答应长期保存/.test(persisted), 'the first entry asks the browser to keep the journal, and says what it granted',
+          persisted);
+    await keepAll(tab, origin, kReadings.slice(1));
+    let shown = await tab.evaluate(entriesShown);
+    check(shown.length === 12, 'twelve readings are kept', String(shown.length));
+    check(shown[0].question === '开店第二家' && shown[11].question === '（没有写所问）', 'newest first, each with its question',
+          shown.map((entry) => entry.question).join('|'));
+    check(shown[9].meta === '乙巳蛇五月初六 午时 · ䷢ 火地晋 · 结果：用克体',
+          'with its date, its primary hexagram and its outcome stage\'s verdict', shown[9].meta);
+    await tab.evaluate(`(() => { const search = document.getElementById('journal-search');
+      search.value = '赚钱 能'; search.dispatchEvent(new Event('input')); })()`);
+    const found = await tab.evaluate(entriesShown);
+    check(found.map((entry) => entry.question).sort().join('|') === '卖车能否赚钱|开店能赚钱吗？|这笔生意能否赚钱？',
+          'search finds the questions with every word', found.map((entry) => entry.question).join('|'));
+    await tab.evaluate(`(() => { const search = document.getElementById('journal-search');
+      search.value = ''; search.dispatchEvent(new Event('input')); })()`);
+
+    // What came of them: 7 held, 3 did not, 2 unsure.
+    const results = ['held', 'held', 'failed', 'held', 'unsure', 'held', 'failed', 'held', 'held', 'failed', 'unsure', 'held'];
+    for (const [index, result] of results.entries()) {
+      const said = await recordOutcome(tab, index, result, `备注 ${index}`);
+      if (!said.startsWith('已记下结果')) throw new Error(`outcome ${index}: ${said}`);
+    }
+    shown = await tab.evaluate(entriesShown);
+    check(shown[0].outcome.startsWith('后来：应验（') && shown[2].outcome.startsWith('后来：未应验（'),
+          'each entry shows what came of it', shown.slice(0, 3).map((entry) => entry.outcome).join('|'));
+    const changed = await recordOutcome(tab, 2, 'unsure', '再看看');
+    check(changed.startsWith('已记下结果：说不准') &&
+          (await tab.evaluate(entriesShown))[2].outcome.startsWith('后来：说不准'), 'an outcome can be changed');
+    await recordOutcome(tab, 2, 'failed', '没赚到');
+    const words = await tab.evaluate(`document.getElementById('tally-words').textContent`);
+    check(words.startsWith('10 个有结果的断语中，7 个应验（70%）'), 'the tally counts the outcomes that tell', words);
+    const chart = await tab.evaluate(`document.querySelector('#tally svg desc').textContent`);
+    check(chart.includes('应验') && (await tab.evaluate(`document.querySelectorAll('#tally svg rect').length`)) > 3,
+          'a chart of them, with words for a screen reader', chart);
+    const before = await exportedEntries(tab);
+
+    await tab.evaluate(`document.getElementById('journal').scrollIntoView()`);
+    await tab.screenshot(shot('journal-light-390x844'));
+    await tab.evaluate(`document.getElementById('tally').scrollIntoView()`);
+    await tab.screenshot(shot('journal-tally-light-390x844'));
+
+    const whole = async (what) => {
+      const now = await exportedEntries(tab);
+      check(JSON.stringify(now) === JSON.stringify(before), `${what}: every entry whole`, `${now.length} entries`);
+    };
+    check((await openJournalPage(tab, `${origin}/index.html`)).journal === 'ready', 'a reload opens the journal');
+    await whole('after a reload');
+
+    // A new build deployed: the worker takes it over, and the journal stays.
+    const next = deploys.copyOfSite('next');
+    deploys.rebuild(next, '第二版');
+    server.serve(next);
+    await tab.reload();
+    const taken = await tab.evaluate(kUpdateSettled);
+    check(taken === 'activated', 'a new build is taken', taken);
+    await tab.reload();
+    check((await tab.evaluate('document.title')).endsWith('第二版') && (await tab.evaluate(journalReady)) === 'ready',
+          'the new build opens the journal');
+    await whole('after a new build');
+
+    await server.stop();
+    if (browsers.can('offline')) await tab.goOffline();
+    check((await tab.reload()) === 'cast' && (await tab.evaluate(journalReady)) === 'ready', 'offline, the page opens');
+    await whole('offline');
+    return { tab, entries: before };
+  } finally {
+    await server.stop().catch(() => {});
+  }
+}
+
+// Two tabs of the page: a change in one shows in the other.
+async function twoTabs(browsers, origin) {
+  const one = await browsers.newPage(kPhone);
+  const two = await browsers.newPage(kPhone);
+  await openJournalPage(one, `${origin}/index.html?at=2019-01-06T09:29:55`);
+  await openJournalPage(two, `${origin}/index.html?at=2019-01-06T09:29:55`);
+  const count = (tab) => tab.evaluate(`document.querySelectorAll('#journal-entries .entry').length`);
+  const before = await count(two);
+  await one.click('#keep');
+  const seen = await two.evaluate(`new Promise((resolve) => {
+    const look = () => { const n = document.querySelectorAll('#journal-entries .entry').length;
+      return n !== ${before} ? resolve(n) : setTimeout(look, 20); };
+    look();
+  })`);
+  check(seen === before + 1, 'an entry kept in one tab shows in the other', `${before} → ${seen}`);
+  await one.close();
+  await two.close();
+  return [one, two];
+}
+
+// Read back with Python's csv module: a header and a row an entry, the
+// awkward question whole.
+function csvRows(content) {
+  const file = path.join(deploys.scratch, 'journal.csv');
+  writeFileSync(file, content);
+  const run = spawnSync(python, ['-c', `import csv, json, sys
+with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:
+    print(json.dumps(list(csv.reader(f)), ensure_ascii=False))`, file], { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`python3: ${run.stderr}`);
+  return JSON.parse(run.stdout);
+}
+
+async function exportClearImport(tab, entries) {
+  const csv = await exported(tab, '#export-csv');
+  check(csv.name.endsWith('.csv') && csv.content.startsWith('\uFEFF') && csv.content.includes('\r\n'),
+        'the CSV export is UTF-8 with a byte order mark and CR LF', csv.name);
+  const rows = csvRows(csv.content);
+  check(rows.length === entries.length + 1 && rows[0][2] === '所问', 'Python reads a header and a row for each entry',
+        String(rows.length));
+  check(rows.some((row) => row[2] === kAwkward), 'a question with a comma, quotes and a line break stays whole',
+        JSON.stringify(rows.map((row) => row[2])));
+  const json = await exported(tab, '#export-json');
+  check(json.name.endsWith('.json') && JSON.parse(json.content).format === 'tovrel-journal' &&
+        JSON.parse(json.content).schema === 2, 'the JSON export names its format and schema', json.name);
+
+  await tab.click('#journal-clear');
+  const asking = await tab.evaluate(`document.getElementById('journal-clear').textContent`);
+  check((await tab.evaluate(`document.querySelectorAll('#journal-entries .entry').length`)) === entries.length &&
+        asking === `再按一次，删除全部 ${entries.length} 卦`, 'deleting all asks again first', asking);
+  const cleared = await clickAndHear(tab, '#journal-clear');
+  check(cleared === '已删除全部的卦。' && (await tab.evaluate(entriesShown)).length === 0, 'and then deletes them all');
+  const said = await imported(tab, json.name, json.content);
+  check(said === `导入了 ${entries.length} 卦，其中 ${entries.length} 卦是新的。`, 'the JSON imports them again', said);
+  check(JSON.stringify(await exportedEntries(tab)) === JSON.stringify(entries), 'the same entries, whole');
+
+  // Imported twice, an entry stays once; the later outcome wins.
+  const journal = JSON.parse(json.content);
+  journal.entries[0].outcome = { result: 'failed', note: '后来才知道', date: '2026-01-01', recorded: Date.now() + 60_000 };
+  journal.entries[1].outcome = { result: 'failed', note: '早先的', date: '2000-01-01', recorded: 1 };
+  const again = await imported(tab, 'again.json', JSON.stringify(journal));
+  const merged = await exportedEntries(tab);
+  check(again === `导入了 ${entries.length} 卦，其中 0 卦是新的。` && merged.length === entries.length &&
+        merged[0].outcome.note === '后来才知道' && merged[1].outcome.note === entries[1].outcome.note,
+        'imported again, each entry is kept once, with the later outcome', again);
+  return merged;
+}
+
+// Bad files are refused, each with why, and nothing changes.
+async function badFiles(tab) {
+  const before = await exportedEntries(tab);
+  const good = (await exported(tab, '#export-json')).content;
+  const newer = { ...JSON.parse(good), schema: 99 };
+  const broken = JSON.parse(good);
+  delete broken.entries[3].shown;
+  const cases = [
+    ['foreign', JSON.stringify({ hello: 'world' }), '这不是梅花问财导出的卦册'],
+    ['truncated', good.slice(0, good.length / 2), '这不是完整的 JSON 文件'],
+    ['oversized', `{"format":"tovrel-journal","schema":2,"entries":[],"pad":"${'x'.repeat(5_300_000)}"}`, '文件太大'],
+    ['newer', JSON.stringify(newer), '更新的版本导出的'],
+    ['broken', JSON.stringify(broken), '有不完整的卦'],
+  ];
+  for (const [what, content, why] of cases) {
+    const said = await imported(tab, `${what}.json`, content);
+    check(said.includes(why) && said.endsWith('什么都没有改动。'), `a ${what} file is refused: ${why}`, said);
+  }
+  check(JSON.stringify(await exportedEntries(tab)) === JSON.stringify(before), 'and nothing changed');
+}
+
+// A database the journal's first schema wrote (its entries' outcomes without
+// the time they were recorded) is brought up to date, every entry whole.
+async function firstSchema(browsers, entries) {
+  const site = deploys.copyOfSite('first-schema');
+  const v1 = entries.slice(0, 2).map((entry, i) => {
+    const outcome = i === 0 ? { result: 'held', note: '旧的', date: '2020-01-01' } : null;
+    return { ...entry, outcome };
+  });
+  writeFileSync(path.join(site, 'first-schema.html'), `<!doctype html><meta charset="utf-8"><title>first</title>
+<script>
+const opening = indexedDB.open('tovrel-journal', 1);
+opening.onupgradeneeded = () => opening.result.createObjectStore('entries', { keyPath: 'id' });
+opening.onsuccess = () => {
+  const transaction = opening.result.transaction('entries', 'readwrite');
+  for (const entry of ${JSON.stringify(v1)}) transaction.objectStore('entries').put(entry);
+  transaction.oncomplete = () => { opening.result.close(); document.title = 'written'; };
+};
+</script>`);
+  const server = await StaticServer.start(site);
+  const tab = await browsers.newPage(kPhone);
+  try {
+    await tab.open(`${server.origin}/first-schema.html`).catch(() => {});
+    await tab.evaluate(`new Promise((resolve) => { const look = () => document.title === 'written' ? resolve() : setTimeout(look, 20); look(); })`);
+    const { journal } = await openJournalPage(tab, `${server.origin}/index.html?at=2019-01-06T09:29:55`);
+    const now = await exportedEntries(tab);
+    check(journal === 'ready' && now.length === 2, 'the first schema\'s database opens with its two entries',
+          `${journal} ${now.length}`);
+    const upgraded = now.find((entry) => entry.id === v1[0].id);
+    check(upgraded && upgraded.outcome.result === 'held' && upgraded.outcome.recorded === v1[0].kept &&
+          now.find((entry) => entry.id === v1[1].id).outcome === null,
+          'its outcome is whole, recorded when its entry was kept', JSON.stringify(upgraded && upgraded.outcome));
+  } finally {
+    await tab.close();
+    await server.stop();
+  }
+  return tab;
+}
+
+// Where the browser keeps nothing for the page, or its storage is full, the
+// page says so, keeps casting, and half-writes nothing.
+async function storageTrouble(browsers, origin) {
+  const tabs = [];
+  if (browsers.can('scripts')) {
+    const refused = await browsers.newPage({ ...kPhone, scripts: [
+      "Object.defineProperty(globalThis, 'indexedDB', { value: undefined, configurable: true });"] });
+    tabs.push(refused);
+    const { state, journal } = await openJournalPage(refused, `${origin}/index.html?at=2019-01-06T09:29:55`);
+    const said = await clickAndHear(refused, '#keep');
+    check(state === 'cast' && journal === 'unavailable' && said.startsWith('这个浏览器不让本页在设备上存储'),
+          'storage refused: the page casts, and says it cannot keep the reading', `${state} ${journal} ${said}`);
+    await refused.close();
+  } else {
+    skipped('storage refused: no script can run before the page\'s own');
+  }
+  if (!browsers.can('devtools')) return [...tabs, ...skipped('storage full (Chromium\'s DevTools override the quota)')];
+  // A quota smaller than anything the page could keep, from before the page's
+  // first visit (Chromium checks it as a database grows).
+  const fresh = await StaticServer.start(siteDir);
+  const tab = await browsers.newPage(kPhone);
+  tabs.push(tab);
+  try {
+    await tab.send('Storage.overrideQuotaForOrigin', { origin: fresh.origin, quotaSize: 1 });
+    const { state } = await openJournalPage(tab, `${fresh.origin}/index.html?at=2019-01-06T09:29:55`);
+    const said = await clickAndHear(tab, '#keep');
+    check(state === 'cast' && said.startsWith('设备上留给本页的存储已满'), 'storage full: the page casts, and says so', said);
+    check((await tab.evaluate(entriesShown)).length === 0, 'and keeps nothing half-written');
+    await tab.send('Storage.overrideQuotaForOrigin', { origin: fresh.origin });
+    check((await clickAndHear(tab, '#keep')).startsWith('已记下这一卦'), 'with room again, the reading is kept');
+  } finally {
+    await fresh.stop();
+  }
+  await tab.close();
+  return tabs;
+}
+
+// The journal in dark mode: the entries imported into a dark browser's page.
+async function darkScreenshots(browsers, origin, content) {
+  const tab = await browsers.newPage({ ...kPhone, dark: true });
+  await openJournalPage(tab, `${origin}/index.html?at=2019-01-06T09:29:55`);
+  await imported(tab, 'journal.json', content);
+  await tab.evaluate(`document.getElementById('journal').scrollIntoView()`);
+  await tab.screenshot(shot('journal-dark-390x844'));
+  await tab.evaluate(`document.getElementById('tally').scrollIntoView()`);
+  await tab.screenshot(shot('journal-tally-dark-390x844'));
+  const background = await tab.evaluate(`getComputedStyle(document.documentElement).backgroundColor`);
+  check(background === 'rgb(28, 26, 22)', 'the journal in dark mode', background);
+  await tab.close();
+  return tab;
+}
+
+const browsers = await Browsers.of(engine, executable);
+const tabs = [];
+try {
+  const kept = await keepingAndFindingAgain(browsers);
+  tabs.push(kept.tab);
+  // The same browser and origin again: its storage holds the journal.
+  const server = await StaticServer.start(siteDir);
+  try {
+    const tab = await browsers.newPage(kPhone);
+    tabs.push(tab);
+    await openJournalPage(tab, `${server.origin}/index.html?at=2019-01-06T09:29:55`);
+    await imported(tab, 'kept.json', JSON.stringify({ format: 'tovrel-journal', schema: 2, version, entries: kept.entries }));
+    tabs.push(...await twoTabs(browsers, server.origin));
+    const entries = await exportClearImport(tab, await exportedEntries(tab));
+    await badFiles(tab);
+    tabs.push(...await storageTrouble(browsers, server.origin));
+    tabs.push(await darkScreenshots(browsers, server.origin,
+                                    JSON.stringify({ format: 'tovrel-journal', schema: 2, version, entries })));
+    tabs.push(await firstSchema(browsers, entries));
+  } finally {
+    await server.stop();
+  }
+} finally {
+  await browsers.close();
+}
+
+const problems = tabs.flatMap((tab) => tab.problems)
+  .filter((problem) => !/Failed to load resource|ERR_INTERNET_DISCONNECTED|QuotaExceeded/.test(problem));
+check(problems.length === 0, 'nothing else was logged as an error or a warning', problems.join('\n'));
+const foreign = tabs.flatMap((tab) => tab.requests).filter((url) => !/^(http:\/\/127\.0\.0\.1:\d+\/|blob:|data:)/.test(url));
+check(foreign.length === 0, 'nothing left the device', foreign.join('\n'));
+
+finishChecks();
