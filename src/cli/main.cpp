@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     const tovrel::Language language = options.lang ? *options.lang : tovrel::UserLanguage();
     const Status printed =
         options.json
-            ? Print(terminal, tovrel::JsonReport(reading, language).dump(2) + "\n", Encoding::kUtf8)
+            ? Print(terminal, tovrel::JsonReport(reading, language) + "\n", Encoding::kUtf8)
             : Print(terminal,
                     Text(tovrel::PrintedLines(tovrel::ReadingTextOf(reading, tovrel::UserClockText(moment), language),
                                               {.steps = options.steps, .classic = options.classic})),

@@ -37,6 +37,9 @@ struct CivilMoment {
 // The local clock hour 0–23; 0 for a moment with no date.
 [[nodiscard]] int ClockHour(Moment x);
 
+// Appends n ≥ 0 in decimal, with zeros before it to at least `width` digits.
+void AppendDigits(std::string& text, int n, int width);
+
 // "YYYY-MM-DD HH:MM:SS", or with `separator` 'T' the ISO 8601 form.
 [[nodiscard]] std::string IsoText(const CivilMoment& civil, char separator = ' ');
 

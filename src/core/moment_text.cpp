@@ -1,9 +1,7 @@
 #include "moment_text.hpp"
 
-#include <array>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 
 #include "lunar_calendar.hpp"
 #include "system_services.hpp"
@@ -77,9 +75,11 @@ MomentText ReadMomentText(std::string_view text) {
 
 std::string UtcOffsetText(int minutes) {
     const int magnitude = minutes < 0 ? -minutes : minutes;
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%c%02d:%02d", minutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
-    return text.data();
+    std::string text(1, minutes < 0 ? '-' : '+');
+    AppendDigits(text, magnitude / 60, 2);
+    text.push_back(':');
+    AppendDigits(text, magnitude % 60, 2);
+    return text;
 }
 
 bool SkippedByLocalClocks(const MomentText& read) {

@@ -1,101 +1,136 @@
 #include "json_report.hpp"
 
-#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "branches.hpp"
 #include "classic_words.hpp"
-#include "utf16.hpp"
 
 namespace tovrel {
 
 namespace {
 
-using nlohmann::ordered_json;
-
-std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
-
-std::string Utf8(char16_t c) { return ToUtf8(std::u16string_view{&c, 1}); }
-
-ordered_json TrigramJson(Trigram trigram, bool is_use, Language language) {
-    return {{"role", Utf8(RoleName(is_use, language))},
-            {"number", trigram.Number()},
-            {"name", Utf8(TrigramName(trigram, language))},
-            {"element", Utf8(ElementName(trigram.GuaElement(), language))}};
+void WriteTrigram(JsonWriter& json, std::string_view key, Trigram trigram, bool is_use, Language language) {
+    json.Key(key)
+        .Object()
+        .Member("role", RoleName(is_use, language))
+        .Member("number", trigram.Number())
+        .Member("name", TrigramName(trigram, language))
+        .Member("element", ElementName(trigram.GuaElement(), language))
+        .End();
 }
 
 // The six lines from the bottom, "yang" for solid and "yin" for broken.
-ordered_json LinesJson(Hexagram hexagram) {
-    ordered_json lines = ordered_json::array();
-    for (int line = 1; line <= 6; ++line) lines.push_back(IsSolidLine(hexagram, line) ? "yang" : "yin");
-    return lines;
+void WriteLines(JsonWriter& json, Hexagram hexagram) {
+    json.Key("lines").Array();
+    for (int line = 1; line <= 6; ++line) json.Text(IsSolidLine(hexagram, line) ? "yang" : "yin");
+    json.End();
 }
 
-ordered_json StageJson(std::u16string_view label, const Stage& stage, bool upper_is_use, std::u16string_view judgement,
-                       Language language) {
+void WriteStage(JsonWriter& json, std::u16string_view label, const Stage& stage, bool upper_is_use,
+                std::u16string_view judgement, Language language) {
     const Hexagram hexagram = stage.hexagram;
-    return {{"label", Utf8(label)},
-            {"upper", TrigramJson(hexagram.upper, upper_is_use, language)},
-            {"lower", TrigramJson(hexagram.lower, !upper_is_use, language)},
-            {"hexagram",
-             {{"number", HexagramNumber(hexagram)},
-              {"name", Utf8(HexagramName(hexagram, language))},
-              {"symbol", Utf8(HexagramSymbol(hexagram))},
-              {"lines", LinesJson(hexagram)},
-              {"judgement", Utf8(judgement)}}},
-            {"verdict", Utf8(VerdictName(stage.verdict, language))},
-            {"verdict_text", Utf8(VerdictText(stage.verdict, language))}};
+    const char16_t symbol = HexagramSymbol(hexagram);
+    json.Object().Member("label", label);
+    WriteTrigram(json, "upper", hexagram.upper, upper_is_use, language);
+    WriteTrigram(json, "lower", hexagram.lower, !upper_is_use, language);
+    json.Key("hexagram")
+        .Object()
+        .Member("number", HexagramNumber(hexagram))
+        .Member("name", HexagramName(hexagram, language))
+        .Member("symbol", std::u16string_view{&symbol, 1});
+    WriteLines(json, hexagram);
+    json.Member("judgement", judgement)
+        .End()
+        .Member("verdict", VerdictName(stage.verdict, language))
+        .Member("verdict_text", VerdictText(stage.verdict, language))
+        .End();
+}
+
+void WriteNumbers(JsonWriter& json, const std::vector<std::string>& numbers) {
+    json.Key("numbers").Array();
+    for (const std::string& number : numbers) json.Text(number);
+    json.End();
 }
 
 // What was asked: "method" ("time" or "numbers"), the "numbers" reported as
 // their digits, and the "question".
-ordered_json RequestJson(const CastRequest& request) {
-    return {{"method", request.method == CastMethod::kNumbers ? "numbers" : "time"},
-            {"numbers", request.method == CastMethod::kNumbers ? request.numbers : std::vector<std::string>{}},
-            {"question", Utf8(request.question)}};
+void WriteRequest(JsonWriter& json, const CastRequest& request) {
+    const bool by_numbers = request.method == CastMethod::kNumbers;
+    json.Key("request").Object().Member("method", by_numbers ? "numbers" : "time");
+    WriteNumbers(json, by_numbers ? request.numbers : std::vector<std::string>{});
+    json.Member("question", request.question).End();
+}
+
+void WriteCast(JsonWriter& json, const Reading& reading, Language language) {
+    const CastSteps& steps = reading.steps;
+    const std::u16string_view double_hour = EarthlyBranch(reading.double_hour_index, language);
+    json.Key("cast").Object();
+    if (reading.number_steps) {
+        WriteNumbers(json, reading.number_steps->numbers);
+        json.Member("double_hour_branch", double_hour)
+            .Member("double_hour_number", steps.double_hour_number)
+            .Member("line_sum", reading.number_steps->line_sum);
+    } else {
+        json.Member("year_branch", EarthlyBranch(reading.lunar->year_branch_index, language))
+            .Member("year_number", steps.year_number)
+            .Member("month_number", steps.month_number)
+            .Member("leap_month", steps.leap_month)
+            .Member("day_number", steps.day_number)
+            .Member("upper_sum", steps.upper_sum)
+            .Member("double_hour_branch", double_hour)
+            .Member("double_hour_number", steps.double_hour_number)
+            .Member("lower_sum", steps.lower_sum);
+    }
+    json.End();
 }
 
 }  // namespace
 
-ordered_json JsonReport(const Reading& reading, Language language) {
-    const std::string local = reading.civil ? IsoText(*reading.civil, 'T') : std::string{};
-    ordered_json json = {{"moment", {{"local", local}, {"days_since_1899_12_30", reading.request.moment}}},
-                         {"request", RequestJson(reading.request)},
-                         {"lang", LanguageTag(language)},
-                         {"in_table", reading.InTable()}};
-    if (!reading.InTable()) return json;
-
+void WriteJsonReport(JsonWriter& json, const Reading& reading, Language language) {
+    json.Object()
+        .Key("moment")
+        .Object()
+        .Member("local", reading.civil ? IsoText(*reading.civil, 'T') : std::string{})
+        .Member("days_since_1899_12_30", reading.request.moment)
+        .End();
+    WriteRequest(json, reading.request);
+    json.Member("lang", LanguageTag(language)).Member("in_table", reading.InTable());
+    if (!reading.InTable()) {
+        json.End();
+        return;
+    }
     const CastSteps& steps = reading.steps;
-    json["chinese_date"] = Utf8(ChineseDateText(reading, language));
-    json["double_hour"] = {{"branch", Utf8(EarthlyBranch(reading.double_hour_index, language))},
-                           {"number", steps.double_hour_number}};
-    json["upper_trigram"] = reading.Primary().upper.Number();
-    json["lower_trigram"] = reading.Primary().lower.Number();
-    json["moving_line"] = reading.Moving().Number();
-    if (reading.number_steps) {
-        json["cast"] = {{"numbers", reading.number_steps->numbers},
-                        {"double_hour_branch", Utf8(EarthlyBranch(reading.double_hour_index, language))},
-                        {"double_hour_number", steps.double_hour_number},
-                        {"line_sum", reading.number_steps->line_sum}};
-    } else {
-        json["cast"] = {{"year_branch", Utf8(EarthlyBranch(reading.lunar->year_branch_index, language))},
-                        {"year_number", steps.year_number},
-                        {"month_number", steps.month_number},
-                        {"leap_month", steps.leap_month},
-                        {"day_number", steps.day_number},
-                        {"upper_sum", steps.upper_sum},
-                        {"double_hour_branch", Utf8(EarthlyBranch(reading.double_hour_index, language))},
-                        {"double_hour_number", steps.double_hour_number},
-                        {"lower_sum", steps.lower_sum}};
-    }
+    json.Member("chinese_date", ChineseDateText(reading, language))
+        .Key("double_hour")
+        .Object()
+        .Member("branch", EarthlyBranch(reading.double_hour_index, language))
+        .Member("number", steps.double_hour_number)
+        .End()
+        .Member("upper_trigram", reading.Primary().upper.Number())
+        .Member("lower_trigram", reading.Primary().lower.Number())
+        .Member("moving_line", reading.Moving().Number());
+    WriteCast(json, reading, language);
     const ClassicWords words = ClassicWordsOf(reading, language);
-    json["stages"] = ordered_json::array();
+    json.Key("stages").Array();
     for (std::size_t i = 0; i < reading.stages.size(); ++i) {
-        json["stages"].push_back(StageJson(StageNames(language)[i], reading.stages[i], UpperIsUse(reading.Moving()),
-                                           words.judgements[i], language));
+        WriteStage(json, StageNames(language)[i], reading.stages[i], UpperIsUse(reading.Moving()), words.judgements[i],
+                   language);
     }
-    json["moving_line_text"] = {{"label", Utf8(words.moving_line_label)}, {"text", Utf8(words.moving_line_text)}};
-    return json;
+    json.End()
+        .Key("moving_line_text")
+        .Object()
+        .Member("label", words.moving_line_label)
+        .Member("text", words.moving_line_text)
+        .End()
+        .End();
+}
+
+std::string JsonReport(const Reading& reading, Language language) {
+    JsonWriter json(2);
+    WriteJsonReport(json, reading, language);
+    return json.Written();
 }
 
 }  // namespace tovrel

@@ -1,6 +1,9 @@
-// The core's answer: the core compiled to WebAssembly (tovrel-core.js, which
-// defines createTovrelCore) casts a request and writes the reading in one
-// language, as JSON. The page asks it again for another language.
+// The core's answer: the core compiled to WebAssembly (tovrel-core.wasm,
+// started by Emscripten's module tovrel-core.mjs) casts a request and writes
+// the reading in one language, as JSON. The page asks it again for another
+// language.
+
+import createTovrelCore from './tovrel-core.mjs';
 
 export class CoreFailure extends Error {
   // `kind`: 'no_webassembly' (the browser has none), 'load_failed' (the core's
@@ -35,15 +38,56 @@ function answerOf(module, request, language) {
   }
 }
 
+// The core's WebAssembly from the script that holds it (tovrel-core-wasm.js),
+// for a page opened from disk, which may load a script but fetch nothing.
+function bytesFromScript() {
+  return new Promise((resolve, reject) => {
+    document.addEventListener('tovrel:core-wasm', (event) => {
+      resolve(Uint8Array.from(atob(event.detail), (character) => character.charCodeAt(0)));
+    }, { once: true });
+    const script = document.createElement('script');
+    script.src = 'tovrel-core-wasm.js';
+    script.onerror = () => reject(new Error('tovrel-core-wasm.js did not load'));
+    document.head.append(script);
+  });
+}
+
+// The core's WebAssembly, instantiated with `imports`. From the web it
+// compiles while it downloads, from the request the page's preload began,
+// where the host names its type (application/wasm); else from its bytes.
+async function coreInstance(imports) {
+  if (!/^https?:$/.test(window.location.protocol)) {
+    return (await WebAssembly.instantiate(await bytesFromScript(), imports)).instance;
+  }
+  const response = await fetch('tovrel-core.wasm');
+  if (!response.ok) throw new Error(`tovrel-core.wasm: ${response.status}`);
+  const type = (response.headers.get('Content-Type') || '').split(';')[0].trim();
+  if (type === 'application/wasm' && typeof WebAssembly.instantiateStreaming === 'function') {
+    return (await WebAssembly.instantiateStreaming(response, imports)).instance;
+  }
+  return (await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance;
+}
+
+// Emscripten's module with the core instantiated by coreInstance; rejects
+// where it cannot be.
+function startedModule() {
+  return new Promise((resolve, reject) => {
+    createTovrelCore({
+      instantiateWasm(imports, receive) {
+        coreInstance(imports).then(receive, reject);
+        return {};  // the exports come later, through `receive`
+      },
+    }).then(resolve, reject);
+  });
+}
+
 // The core, started: its cast(request, language) gives the answer. Throws a
 // CoreFailure where it cannot start.
 export async function loadCore() {
   if (typeof WebAssembly !== 'object') throw new CoreFailure('no_webassembly');
-  const create = globalThis.createTovrelCore;
-  if (typeof create !== 'function') throw new CoreFailure('load_failed');
   let module;
   try {
-    module = await create();
+    module = await startedModule();
   } catch (error) {
     throw new CoreFailure('load_failed');
   }

@@ -16,8 +16,6 @@ import { CoreFailure, loadCore, readyLocaleData } from './core.js';
 import {
   keepLanguage, languageOfTag, showPageTexts, startingLanguage, textsOf, traditionalFor,
 } from './language.js';
-import { JournalView, readsAsKept } from './journal.js';
-import { closedByBack, listenForPictureView, readyForPictures, savePicture } from './picture.js';
 import { addressOf, entryOf, linkOf, requestFromAddress, requestOf, requestOfEntry } from './request.js';
 import { cannotShareText, privateAddress, shareLink } from './sharing.js';
 import { kVersion } from './texts.js';
@@ -39,10 +37,28 @@ const state = {
   languageNote: null,
   // The five verdicts about money in the page's language, from the core's last answer.
   verdicts: [],
+  // The journal and the picture (later.js): a promise of their parts, made
+  // once the first reading shows, and the parts once they came.
+  later: null,
+  parts: null,
   journal: null,
 };
 
 const text = () => textsOf(state.language);
+
+// The parts later.js hands over, once it has loaded when the page was idle.
+function laterParts() {
+  return new Promise((resolve, reject) => {
+    document.addEventListener('tovrel:later', (event) => resolve(event.detail), { once: true });
+    const whenIdle = window.requestIdleCallback || ((task) => setTimeout(task, 0));
+    whenIdle(() => {
+      const script = document.createElement('script');
+      script.src = 'later.js';
+      script.onerror = () => reject(new Error('later.js did not load'));
+      document.head.append(script);
+    });
+  });
+}
 
 // The request whose reading the history and the links keep: its moment as
 // asked, or, for the present moment, the moment that was cast; its numbers
@@ -195,7 +211,7 @@ async function castInPlace(request, typed) {
 // Back and Forward: the entry's reading in the entry's language; an entry
 // that keeps none casts its address's request.
 async function showEntry(entryState) {
-  if (closedByBack()) return;
+  if (state.parts && state.parts.closedByBack()) return;
   const entry = requestOfEntry(entryState);
   const { request, lang } = requestFromAddress(window.location);
   const language = (entry && languageOfTag(entry.language ?? '')) || (lang !== null && languageOfTag(lang));
@@ -212,7 +228,7 @@ async function openEntry(entry) {
   const request = entry.request;
   await castInPlace(requestOf({ at: request.at, numbers: request.numbers.join(','), question: request.question }), false);
   const shown = state.shown;
-  if (shown && shown.answer && !readsAsKept(entry, shown.answer)) {
+  if (shown && shown.answer && !state.parts.readsAsKept(entry, shown.answer)) {
     byId('entry-note').textContent = text()('entry_differs', {
       hexagram: entry.shown.hexagrams[0].name, verdict: entry.shown.verdicts[2].name,
     });
@@ -260,12 +276,24 @@ async function share() {
                                        text());
 }
 
+// The parts later.js hands over, once it has come; null where it could not
+// load, which the page then says.
+async function partsOrSaid() {
+  try {
+    return await state.later;
+  } catch (error) {
+    byId('share-status').textContent = text()('part_failed');
+    return null;
+  }
+}
+
 // 保存图片: the shown reading's picture, with its link where others can open
 // it, and its question where the asker chose so.
-function takePicture() {
+async function takePicture() {
   const shown = state.shown;
   if (!shown || !shown.answer || !shown.answer.reading.cast.in_table) return;
-  savePicture(shown.answer.reading, linkToShare(), byId('share-question').checked, text());
+  const parts = await partsOrSaid();
+  if (parts) parts.savePicture(shown.answer.reading, linkToShare(), byId('share-question').checked, text());
 }
 
 function listen() {
@@ -291,13 +319,28 @@ function listen() {
   window.addEventListener('popstate', (event) => showEntry(event.state));
   byId('share').addEventListener('click', share);
   byId('save-picture').addEventListener('click', takePicture);
-  byId('keep').addEventListener('click', () => {
-    if (state.shown && state.shown.answer && state.shown.answer.reading.cast.in_table) {
-      state.journal.keep(state.shown.answer);
-    }
+  byId('keep').addEventListener('click', async () => {
+    if (!state.shown || !state.shown.answer || !state.shown.answer.reading.cast.in_table) return;
+    const answer = state.shown.answer;
+    if (await partsOrSaid()) state.journal.keep(answer);
   });
-  listenForPictureView();
-  readyForPictures();
+}
+
+// The journal and the picture, once later.js has come: where it cannot load,
+// the page goes on without them.
+async function startLater() {
+  state.later = laterParts();
+  try {
+    state.parts = await state.later;
+  } catch (error) {
+    return;  // said where the asker uses a part of it
+  }
+  state.parts.listenForPictureView();
+  state.parts.readyForPictures();
+  state.journal = new state.parts.JournalView({
+    text, verdicts: () => state.verdicts, version: kVersion, onOpen: openEntry,
+  });
+  state.journal.start();
 }
 
 // The reading the page shows first: its address's, but for a page come back
@@ -333,9 +376,8 @@ async function start() {
   await nextTask();
   await castAndShow(first.request, { typed: first.typed, line: first.line });
   keepInHistory();
-  state.journal = new JournalView({ text, verdicts: () => state.verdicts, version: kVersion, onOpen: openEntry });
   listen();
-  state.journal.start();
+  startLater();
   becomeAnApp(() => {
     byId('update').dataset.text = 'new_version';
     byId('update').textContent = text()('new_version');

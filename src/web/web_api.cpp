@@ -1,6 +1,7 @@
 // What the web page asks of the core: the reading a request asks for, in one
-// language, as one JSON text. The page asks again, with the moment the answer
-// names, for the same reading in another language.
+// language, as one JSON text that holds what the page shows and no more. The
+// page asks again, with the moment the answer names, for the same reading in
+// another language.
 
 #include <emscripten/emscripten.h>
 
@@ -10,20 +11,20 @@
 #include <string_view>
 #include <vector>
 
+#include "branches.hpp"
 #include "classic_words.hpp"
 #include "json_report.hpp"
-#include "lunar_calendar.hpp"
+#include "json_writer.hpp"
 #include "moment_text.hpp"
 #include "notice.hpp"
 #include "numbers_text.hpp"
 #include "question_text.hpp"
 #include "reading_text.hpp"
 #include "system_services.hpp"
-#include "utf16.hpp"
 
 namespace {
 
-using nlohmann::ordered_json;
+using tovrel::JsonWriter;
 
 // The name the page knows a fault by.
 std::string_view FaultName(tovrel::MomentTextFault fault) {
@@ -67,45 +68,6 @@ std::string_view KindName(tovrel::ReportLineKind kind) {
     return "statement";
 }
 
-std::string Utf8(std::u16string_view text) { return tovrel::ToUtf8(text); }
-
-ordered_json Utf8Lines(const std::vector<std::u16string>& lines) {
-    ordered_json json = ordered_json::array();
-    for (const auto& line : lines) json.push_back(Utf8(line));
-    return json;
-}
-
-// Each line of the report with its kind and its text; the date line also with
-// its parts ("head", the Chinese date and double-hour; "date" and "time", the
-// clock's), a verdict with its "indent" and its "verdict".
-ordered_json ReportJson(const std::vector<tovrel::ReportLine>& lines) {
-    ordered_json json = ordered_json::array();
-    for (const tovrel::ReportLine& line : lines) {
-        ordered_json item = {{"kind", KindName(line.kind)}, {"text", Utf8(line.text)}};
-        if (line.kind == tovrel::ReportLineKind::kDate) {
-            item["head"] = Utf8(line.head);
-            item["date"] = Utf8(line.clock.date);
-            item["time"] = Utf8(line.clock.time);
-        } else if (line.kind == tovrel::ReportLineKind::kVerdict) {
-            item["indent"] = Utf8(line.head);
-            item["verdict"] = Utf8(std::u16string_view{line.text}.substr(line.head.size()));
-        }
-        json.push_back(std::move(item));
-    }
-    return json;
-}
-
-// The labels and texts of the primary hexagram's six lines, from the bottom;
-// none outside 1901–2050.
-ordered_json PrimaryLinesJson(const tovrel::Reading& reading, tovrel::Language language) {
-    ordered_json lines = ordered_json::array();
-    if (!reading.InTable()) return lines;
-    for (const auto& line : tovrel::LineWordsOf(reading.stages[0].hexagram, language)) {
-        lines.push_back({{"label", Utf8(line.label)}, {"text", Utf8(line.text)}});
-    }
-    return lines;
-}
-
 // A verdict by a name that no language changes.
 std::string_view VerdictId(tovrel::Verdict verdict) {
     switch (verdict) {
@@ -118,39 +80,70 @@ std::string_view VerdictId(tovrel::Verdict verdict) {
     return "body_same_as_use";
 }
 
+void Texts(JsonWriter& json, const std::vector<std::u16string>& texts) {
+    json.Array();
+    for (const auto& text : texts) json.Text(text);
+    json.End();
+}
+
 // The five verdicts about money, from the best for the asker to the worst,
 // each by its id and its name in `language`.
-ordered_json VerdictsJson(tovrel::Language language) {
-    ordered_json verdicts = ordered_json::array();
+void Verdicts(JsonWriter& json, tovrel::Language language) {
+    json.Key("verdicts").Array();
     for (const tovrel::Verdict verdict :
          {tovrel::Verdict::BodyOvercomesUse, tovrel::Verdict::UseGeneratesBody, tovrel::Verdict::BodySameAsUse,
           tovrel::Verdict::BodyGeneratesUse, tovrel::Verdict::UseOvercomesBody}) {
-        verdicts.push_back({{"id", VerdictId(verdict)}, {"name", Utf8(tovrel::VerdictName(verdict, language))}});
+        json.Object().Member("id", VerdictId(verdict)).Member("name", tovrel::VerdictName(verdict, language)).End();
     }
-    return verdicts;
+    json.End();
 }
 
-ordered_json TableJson() { return {{"first", tovrel::kFirstTableYear}, {"last", tovrel::kLastTableYear}}; }
+// Each line of the report with its kind and its text; the date line also with
+// its parts ("head", the Chinese date and double-hour; "date" and "time", the
+// clock's), a verdict with its "indent" and its "verdict".
+void ReportLines(JsonWriter& json, const std::vector<tovrel::ReportLine>& lines) {
+    json.Key("lines").Array();
+    for (const tovrel::ReportLine& line : lines) {
+        json.Object().Member("kind", KindName(line.kind)).Member("text", line.text);
+        if (line.kind == tovrel::ReportLineKind::kDate) {
+            json.Member("head", line.head).Member("date", line.clock.date).Member("time", line.clock.time);
+        } else if (line.kind == tovrel::ReportLineKind::kVerdict) {
+            json.Member("indent", line.head).Member("verdict", std::u16string_view{line.text}.substr(line.head.size()));
+        }
+        json.End();
+    }
+    json.End();
+}
+
+void PrimaryLines(JsonWriter& json, const tovrel::Reading& reading, tovrel::Language language) {
+    json.Key("primary_lines").Array();
+    if (reading.InTable()) {
+        for (const auto& line : tovrel::LineWordsOf(reading.Primary(), language)) {
+            json.Object().Member("label", line.label).Member("text", line.text).End();
+        }
+    }
+    json.End();
+}
 
 // A reading as the page shows it in one language: "lines", the report's lines
-// with their kinds, its date in the browser's locale; "steps", how the cast was
-// made, as tovrel-cli --steps writes it; "classic", the classic's words as
-// tovrel-cli --classic writes them; "primary_lines", every line's words in the
-// primary hexagram (none of these three outside 1901–2050); "verdict_ids",
-// each stage's verdict by its id; "cast", the reading as tovrel-cli --json
+// with their kinds, its date in the browser's locale; "verdict_ids", each
+// stage's verdict by its id; "steps", how the cast was made, as tovrel-cli
+// --steps writes it; "primary_lines", every line's words in the primary
+// hexagram (none outside 1901–2050); "cast", the reading as tovrel-cli --json
 // writes it; "notice", the entertainment notice.
-ordered_json ReadingJson(const tovrel::Reading& reading, tovrel::Language language) {
+void Reading(JsonWriter& json, const tovrel::Reading& reading, tovrel::Language language) {
     const tovrel::ReadingText text =
         tovrel::ReadingTextOf(reading, tovrel::UserClockText(reading.request.moment), language);
-    ordered_json verdict_ids = ordered_json::array();
-    for (const tovrel::Stage& stage : reading.stages) verdict_ids.push_back(VerdictId(stage.verdict));
-    return {{"lines", ReportJson(text.report)},
-            {"verdict_ids", verdict_ids},
-            {"steps", Utf8Lines(text.steps)},
-            {"classic", Utf8Lines(text.classic)},
-            {"primary_lines", PrimaryLinesJson(reading, language)},
-            {"cast", tovrel::JsonReport(reading, language)},
-            {"notice", Utf8(tovrel::EntertainmentNotice(language))}};
+    json.Key("reading").Object();
+    ReportLines(json, text.report);
+    json.Key("verdict_ids").Array();
+    for (const tovrel::Stage& stage : reading.stages) json.Text(VerdictId(stage.verdict));
+    json.End().Key("steps");
+    Texts(json, text.steps);
+    PrimaryLines(json, reading, language);
+    json.Key("cast");
+    tovrel::WriteJsonReport(json, reading, language);
+    json.Member("notice", tovrel::EntertainmentNotice(language)).End();
 }
 
 // The answer to a request: the reading of the wall-clock moment `at`
@@ -163,58 +156,59 @@ ordered_json ReadingJson(const tovrel::Reading& reading, tovrel::Language langua
 // cannot be cast gives its "fault": "no_time_of_day", "malformed",
 // "no_such_date", "no_such_time_of_day" or "outside_table" for the moment (with
 // the "year" written), "numbers" (with "numbers_fault" and the "character"
-// that is no digit) or "question_too_long". Both give the calendar's years
-// ("table") and the five verdicts about money ("verdicts", VerdictsJson).
-ordered_json Answer(const char* at, const char* numbers, const char* question, tovrel::Language language) {
+// that is no digit) or "question_too_long". Both give the five verdicts about
+// money ("verdicts").
+std::string Answer(const char* at, const char* numbers, const char* question, tovrel::Language language) {
+    JsonWriter json;
+    json.Object().Member("lang", tovrel::LanguageTag(language));
+    Verdicts(json, language);
     tovrel::CastRequest request = tovrel::TimeRequest(tovrel::CurrentMoment());
-    ordered_json answer;
-    answer["skipped_by_local_clocks"] = false;
-    answer["utc_offset"] = nullptr;
+    bool skipped = false;
+    std::string offset;
     if (at != nullptr) {
         const tovrel::MomentText read = tovrel::ReadMomentText(at);
-        if (!read.moment) {
-            return {{"fault", FaultName(read.fault)}, {"year", read.year}, {"table", TableJson()},
-                    {"verdicts", VerdictsJson(language)}};
-        }
+        if (!read.moment) return json.Member("fault", FaultName(read.fault)).Member("year", read.year).End().Written();
         request.moment = *read.moment;
-        answer["skipped_by_local_clocks"] = tovrel::SkippedByLocalClocks(read);
-        if (read.utc_offset_minutes) answer["utc_offset"] = tovrel::UtcOffsetText(*read.utc_offset_minutes);
+        skipped = tovrel::SkippedByLocalClocks(read);
+        if (read.utc_offset_minutes) offset = tovrel::UtcOffsetText(*read.utc_offset_minutes);
     }
     if (numbers != nullptr && *numbers != '\0') {
         const tovrel::NumbersText read = tovrel::ReadNumbers(numbers);
         if (read.fault != tovrel::NumbersFault::kNone) {
-            return {{"fault", "numbers"},
-                    {"numbers_fault", NumbersFaultName(read.fault)},
-                    {"character", read.character},
-                    {"table", TableJson()},
-                    {"verdicts", VerdictsJson(language)}};
+            return json.Member("fault", "numbers")
+                .Member("numbers_fault", NumbersFaultName(read.fault))
+                .Member("character", read.character)
+                .End()
+                .Written();
         }
         request.method = tovrel::CastMethod::kNumbers;
         request.numbers = read.numbers;
     }
     if (question != nullptr) {
         const tovrel::QuestionText read = tovrel::ReadQuestion(question);
-        if (read.too_long) {
-            return {{"fault", "question_too_long"}, {"table", TableJson()}, {"verdicts", VerdictsJson(language)}};
-        }
+        if (read.too_long) return json.Member("fault", "question_too_long").End().Written();
         request.question = read.question;
     }
-    const tovrel::Reading reading = tovrel::ReadingOf(request);
-    answer["request"] = {{"method", request.method == tovrel::CastMethod::kNumbers ? "numbers" : "time"},
-                         {"at", tovrel::IsoText(request.moment, 'T')},
-                         {"numbers", request.numbers},
-                         {"question", Utf8(request.question)}};
-    answer["lang"] = tovrel::LanguageTag(language);
-    answer["table"] = TableJson();
-    answer["verdicts"] = VerdictsJson(language);
-    answer["reading"] = ReadingJson(reading, language);
-    return answer;
+    json.Member("skipped_by_local_clocks", skipped).Key("utc_offset");
+    if (offset.empty()) {
+        json.Null();
+    } else {
+        json.Text(offset);
+    }
+    json.Key("request")
+        .Object()
+        .Member("method", request.method == tovrel::CastMethod::kNumbers ? "numbers" : "time")
+        .Member("at", tovrel::IsoText(request.moment, 'T'))
+        .Key("numbers")
+        .Array();
+    for (const std::string& number : request.numbers) json.Text(number);
+    json.End().Member("question", request.question).End();
+    Reading(json, tovrel::ReadingOf(request), language);
+    return json.End().Written();
 }
 
-// A copy of `json` as text in memory from malloc, which the caller frees.
-char* Released(const ordered_json& json) {
-    // Invalid UTF-8 in a quoted text is replaced, never thrown over.
-    const std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+// A copy of `text` in memory from malloc, which the caller frees.
+char* Released(const std::string& text) {
     auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
     if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
     return copy;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace tovrel {
@@ -10,8 +12,10 @@ namespace {
 
 using namespace std::chrono;
 
+nlohmann::ordered_json Parsed(const std::string& text) { return nlohmann::ordered_json::parse(text); }
+
 TEST(JsonReport, WorkedExample) {
-    const auto json = JsonReport(ReadingOf(At(2019y / January / 6, 9, 29, 55)), Language::kZhCN);
+    const auto json = Parsed(JsonReport(ReadingOf(At(2019y / January / 6, 9, 29, 55)), Language::kZhCN));
     EXPECT_EQ(json["moment"]["local"], "2019-01-06T09:29:55");
     EXPECT_EQ(json["in_table"], true);
     EXPECT_EQ(json["chinese_date"], "戊戌狗腊月初一");
@@ -51,10 +55,9 @@ TEST(JsonReport, WorkedExample) {
 
 TEST(JsonReport, OutsideTheTableHasNoCast) {
     for (const Moment x : {At(2051y / January / 1, 0, 0), std::nan("")}) {
-        const auto json = JsonReport(ReadingOf(x), Language::kZhCN);
+        const auto json = Parsed(JsonReport(ReadingOf(x), Language::kZhCN));
         EXPECT_EQ(json["in_table"], false);
         EXPECT_FALSE(json.contains("stages"));
-        EXPECT_NO_THROW((void)json.dump());
     }
 }
 

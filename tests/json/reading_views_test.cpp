@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <string>
 
@@ -53,7 +55,7 @@ TEST(ReadingViews, TheSameAsTovrelCliPrintedThem) {
         EXPECT_EQ(JsonReport(reading, Language::kZhCN), JsonReport(ReadingOf(x), Language::kZhCN)) << at;
         const ReadingText text = ReadingTextOf(reading, ClassicClockText(x), Language::kZhCN);
         EXPECT_EQ(Utf8Lines(PrintedLines(text, {.steps = true})), c["printed"].get<std::vector<std::string>>()) << at;
-        EXPECT_EQ(AsBefore(JsonReport(reading, Language::kZhCN)), c["json"]) << at;
+        EXPECT_EQ(AsBefore(nlohmann::ordered_json::parse(JsonReport(reading, Language::kZhCN))), c["json"]) << at;
     }
 }
 

@@ -45,7 +45,7 @@ new PerformanceObserver((list) => {
 }).observe({ type: 'layout-shift', buffered: true });`;
 
 // What shows while the core is still on its way, then that nothing seen moves
-// when it arrives: the core's script is held back until the first look.
+// when it arrives: the core's WebAssembly is held back until the first look.
 async function whileTheCoreLoads(browsers, origin, dark) {
   const scheme = dark ? 'dark' : 'light';
   if (!browsers.can('devtools')) return skipped(`${scheme}: the page while its core is held back (DevTools)`);
@@ -54,7 +54,7 @@ async function whileTheCoreLoads(browsers, origin, dark) {
   // As on a first visit: every file from the server, none kept.
   await tab.send('Network.setBypassServiceWorker', { bypass: true });
   await tab.send('Network.setCacheDisabled', { cacheDisabled: true });
-  await tab.send('Fetch.enable', { patterns: [{ urlPattern: '*tovrel-core.js*' }] });
+  await tab.send('Fetch.enable', { patterns: [{ urlPattern: '*tovrel-core.wasm*' }] });
   const held = browser.nextEvent('Fetch.requestPaused', tab.sessionId);
   await tab.send('Page.navigate', { url: `${origin}/index.html?at=2019-01-06T09:29:55` });
   const { requestId } = await held;
@@ -104,9 +104,10 @@ async function coreFailures(browsers, origin) {
   // What failed, the script that makes it fail, and the reason the page gives.
   const cases = [
     ['no WebAssembly', 'delete globalThis.WebAssembly;', '此浏览器不支持 WebAssembly'],
-    ['WebAssembly refused', 'WebAssembly.instantiate = () => Promise.reject(new Error("refused"));', '页面的文件不全'],
-    ['the core throws at once', 'Object.defineProperty(globalThis, "createTovrelCore", { get() { return () => { throw new Error("trap"); }; }, set() {} });',
+    ['WebAssembly refused',
+     'WebAssembly.instantiate = WebAssembly.instantiateStreaming = () => Promise.reject(new Error("refused"));',
      '页面的文件不全'],
+    ['the core not fetched', 'window.fetch = () => Promise.reject(new TypeError("Failed to fetch"));', '页面的文件不全'],
     ['an answer that does not parse', 'JSON.parse = () => { throw new SyntaxError("garbled"); };', '起卦的程序没有给出结果'],
   ];
   const tabs = [];
@@ -124,6 +125,21 @@ async function coreFailures(browsers, origin) {
     tabs.push(tab);
   }
   return tabs;
+}
+
+// A host that sends the core's WebAssembly as another type than
+// application/wasm: the page compiles it from its bytes, and says nothing.
+async function otherCoreType(browsers) {
+  const server = await StaticServer.start(siteDir, { types: { '.wasm': 'application/octet-stream' } });
+  try {
+    const tab = await browsers.newPage(kPhone);
+    check((await tab.open(`${server.origin}/index.html?at=2019-01-06T09:29:55`)) === 'cast',
+          'the core sent as application/octet-stream: the page casts all the same');
+    await tab.close();
+    return tab;
+  } finally {
+    await server.stop();
+  }
 }
 
 // Installable: Chromium finds nothing missing, and the manifest's icons are there.
@@ -763,6 +779,7 @@ const tabs = [];
 try {
   for (const dark of [false, true]) tabs.push(...[await whileTheCoreLoads(browsers, fresh.origin, dark)].flat());
   tabs.push(...await coreFailures(browsers, fresh.origin));
+  tabs.push(await otherCoreType(browsers));
   tabs.push(...await colourSchemes(browsers, fresh.origin));
   tabs.push(...await largeText(browsers, fresh.origin));
   tabs.push(...[await installable(browsers, app.origin)].flat());

@@ -157,6 +157,14 @@ export class Browser {
   }
 }
 
+// Opened from disk, the page's preload of its core is refused (a file:
+// address may fetch nothing) and Chromium says so; the page then reads the
+// core from its script.
+function refusedFromDisk(entry) {
+  return /^file:.*\/tovrel-core\.wasm$/.test(entry.url ?? '') ||
+         /resource at 'file:[^']*\/tovrel-core\.wasm' from origin 'null'/.test(entry.text);
+}
+
 export class Page extends PageSignals {
   constructor(browser, targetId, sessionId) {
     super();
@@ -172,7 +180,8 @@ export class Page extends PageSignals {
         this.problems.push(`console.${p.type}: ${p.args.map((a) => a.value ?? a.description).join(' ')}`);
       } else if (message.method === 'Runtime.exceptionThrown') {
         this.problems.push(`exception: ${p.exceptionDetails.exception?.description ?? p.exceptionDetails.text}`);
-      } else if (message.method === 'Log.entryAdded' && ['error', 'warning'].includes(p.entry.level)) {
+      } else if (message.method === 'Log.entryAdded' && ['error', 'warning'].includes(p.entry.level) &&
+                 !refusedFromDisk(p.entry)) {
         this.problems.push(`log ${p.entry.level}: ${p.entry.text} ${p.entry.url ?? ''}`);
       } else if (message.method === 'Network.requestWillBeSent') {
         this.requests.push(p.request.url);

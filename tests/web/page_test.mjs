@@ -730,11 +730,14 @@ async function reportLayout(browsers) {
   return tabs;
 }
 
-// The bytes of every file of the page, its icons too.
+// The bytes of every file a visit from the web may fetch, its icons too: not
+// the compressed copies of the files, nor the core's copy for a page opened
+// from disk (tovrel-core-wasm.js).
 function pageSize(folder = siteDir) {
   return readdirSync(folder, { withFileTypes: true }).reduce((sum, entry) => {
     const file = path.join(folder, entry.name);
-    return sum + (entry.isDirectory() ? pageSize(file) : statSync(file).size);
+    if (entry.isDirectory()) return sum + pageSize(file);
+    return sum + (/\.(gz|br)$|^tovrel-core-wasm\.js$/.test(entry.name) ? 0 : statSync(file).size);
   }, 0);
 }
 

@@ -16,18 +16,20 @@ const kTypes = {
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
   '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm',
 };
 
 export class StaticServer {
   // Serves `folder` on a free port of 127.0.0.1; `cacheControl`, where given,
-  // is the Cache-Control header of every file.
-  static async start(folder, { cacheControl } = {}) {
-    const server = new StaticServer(folder, cacheControl);
+  // is the Cache-Control header of every file; `types` gives other types for
+  // some extensions, as a host that does not know them.
+  static async start(folder, { cacheControl, types = {} } = {}) {
+    const server = new StaticServer(folder, cacheControl, { ...kTypes, ...types });
     await new Promise((resolve) => server.server.listen(0, '127.0.0.1', resolve));
     return server;
   }
 
-  constructor(folder, cacheControl) {
+  constructor(folder, cacheControl, types) {
     this.serve(folder);
     this.requests = [];
     this.server = http.createServer((request, response) => {
@@ -36,7 +38,7 @@ export class StaticServer {
       const file = path.join(this.folder, name.endsWith('/') ? `${name}index.html` : name);
       try {
         if (!file.startsWith(this.folder + path.sep) || !statSync(file).isFile()) throw new Error('not a file');
-        const headers = { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream' };
+        const headers = { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' };
         if (cacheControl) headers['Cache-Control'] = cacheControl;
         response.writeHead(200, headers);
         response.end(readFileSync(file));
