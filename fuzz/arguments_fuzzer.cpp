@@ -1,13 +1,16 @@
 // tovrel-cli's command line: bytes split at NUL into arguments, parsed, and a
-// good moment rendered as JSON. Parsing must reject or accept cleanly, and an
-// accepted moment must lie in 1901–2050.
+// good request (the moment, the numbers reported, the question) rendered as
+// JSON. Parsing must reject or accept cleanly, and an accepted moment must lie
+// in 1901–2050.
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "arguments.hpp"
+#include "cast_request.hpp"
 #include "json_report.hpp"
 #include "reading.hpp"
 
@@ -24,9 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parsed = tovrel::cli::ParseArguments(args);
     if (parsed.error.empty() == false && parsed.error.find('\n') != std::string::npos) std::abort();
     if (!parsed.error.empty() || !parsed.options.at) return 0;
-    const tovrel::Reading reading = tovrel::ReadingOf(*parsed.options.at);
+    const auto& options = parsed.options;
+    const tovrel::Reading reading = tovrel::ReadingOf(tovrel::CastRequest{
+        .method = options.numbers.empty() ? tovrel::CastMethod::kTime : tovrel::CastMethod::kNumbers,
+        .numbers = options.numbers,
+        .moment = *options.at,
+        .question = options.question,
+    });
     if (!reading.InTable()) std::abort();
-    const std::string json = tovrel::JsonReport(reading, parsed.options.lang.value_or(tovrel::Language::kZhCN)).dump();
-    if (json.find("\"in_table\":true") == std::string::npos) std::abort();
+    const std::string json = tovrel::JsonReport(reading, options.lang.value_or(tovrel::Language::kZhCN));
+    if (json.find("\"in_table\": true") == std::string::npos) std::abort();
     return 0;
 }

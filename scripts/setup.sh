@@ -9,18 +9,18 @@
 #   setup.sh release the package, the Windows download and the web bundle (make release)
 # Does nothing when all are present; uses sudo when not root. The test profile
 # also installs the page's test harness from npm (tests/web/package-lock.json:
-# puppeteer-core, which Debian does not package, to drive Firefox; no browser is
-# downloaded).
+# puppeteer-core, which Debian does not package, to drive Firefox), the bench
+# profile Lighthouse (bench/web/package-lock.json); no browser is downloaded.
 # `setup.sh --print PROFILE` lists the packages of a profile and installs nothing.
 set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkgconf opencc
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n nlohmann-json3-dev help2man
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n help2man
   fonts-wqy-microhei
 )
 test_packages=(
-  libgtest-dev python3
+  libgtest-dev nlohmann-json3-dev python3
   xvfb xauth xdotool x11-utils imagemagick libfaketime strace locales tzdata fonts-noto-cjk
   clang libclang-rt-dev clang-format clang-tidy cppcheck
   wine64 fonts-wine python3-pefile unzip
@@ -30,12 +30,12 @@ package_packages=(
   dpkg-dev lintian desktop-file-utils appstream man-db
 )
 windows_packages=(
-  cmake ninja-build opencc nlohmann-json3-dev g++-mingw-w64-x86-64-posix googletest zip
+  cmake ninja-build opencc g++-mingw-w64-x86-64-posix googletest zip
 )
 # Emscripten's optimiser runs on node and needs acorn, which Debian packages apart;
-# esbuild bundles the page's modules.
+# esbuild bundles the page's modules; brotli and gzip compress its files.
 web_packages=(
-  cmake ninja-build opencc nlohmann-json3-dev googletest emscripten node-acorn nodejs node-qrcode-generator esbuild
+  cmake ninja-build opencc googletest emscripten node-acorn nodejs node-qrcode-generator esbuild brotli
 )
 bench_packages=(
   libbenchmark-dev libicu-dev libxcb1-dev time xvfb xauth xdotool libfaketime
@@ -97,15 +97,21 @@ if [ "$profile" = test ]; then
   fi
 fi
 
-# The page's test harness, as its lockfile pins it; again only when the lockfile changed.
-if [ "$profile" = test ]; then
-  harness=$(cd "$(dirname "$0")/../tests/web" && pwd)
+# The page's test harness (test) and its Lighthouse runs (bench), as their
+# lockfiles pin them; again only when a lockfile changed.
+npm_folder=
+case $profile in
+  test) npm_folder=tests/web ;;
+  bench) npm_folder=bench/web ;;
+esac
+if [ -n "$npm_folder" ]; then
+  harness=$(cd "$(dirname "$0")/../$npm_folder" && pwd)
   if ! command -v npm >/dev/null; then
     echo "setup: installing npm" >&2
     as_root apt-get install -y -qq --no-install-recommends npm >/dev/null
   fi
   if ! cmp -s "$harness/package-lock.json" "$harness/node_modules/.package-lock.json.installed" 2>/dev/null; then
-    echo "setup: installing the page's test harness (npm ci in tests/web)" >&2
+    echo "setup: installing $npm_folder's packages (npm ci)" >&2
     (cd "$harness" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
     cp "$harness/package-lock.json" "$harness/node_modules/.package-lock.json.installed"
   fi

@@ -7,11 +7,11 @@ setup=$1
 
 run=$(bash "$setup" --print run) || fail "--print run: exit $?"
 test_set=$(bash "$setup" --print test) || fail "--print test: exit $?"
-for tool in libgtest-dev xvfb xdotool imagemagick libfaketime strace locales clang clang-tidy cppcheck \
+for tool in libgtest-dev nlohmann-json3-dev xvfb xdotool imagemagick libfaketime strace locales clang clang-tidy cppcheck \
     libbenchmark-dev libicu-dev fonts-noto-cjk chromium emscripten wine64; do
   grep -qx "$tool" <<<"$run" && fail "make run would install the test or bench tool $tool"
 done
-for needed in qt6-base-dev qt6-qpa-plugins qt6-translations-l10n nlohmann-json3-dev fonts-wqy-microhei; do
+for needed in qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei; do
   grep -qx "$needed" <<<"$run" || fail "make run would not install $needed"
 done
 while read -r package; do

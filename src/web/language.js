@@ -7,6 +7,7 @@
 // the first Chinese entry of the browser's languages.
 
 import { kLanguageTags } from './language_tags.js';
+import { textFrom } from './page_text.js';
 import { kPageTexts } from './texts.js';
 
 const kKeptKey = 'tovrel-language';  // where the switch's choice is kept
@@ -72,12 +73,7 @@ export function traditionalFor(language) {
 // The texts of `language` as a function: text(key, values) is the text `key`,
 // each {name} replaced by `values`' value.
 export function textsOf(language) {
-  const texts = kPageTexts[language];
-  const text = (key, values = {}) =>
-    texts[key].replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
-  text.language = language;
-  text.list = (key) => texts[key];
-  return text;
+  return textFrom(kPageTexts[language], language);
 }
 
 // The page's own texts in `text`'s language: every element that names its

@@ -4,8 +4,8 @@
 // with the event tovrel:later.
 
 import { JournalView, readsAsKept } from './journal.js';
-import { closedByBack, listenForPictureView, readyForPictures, savePicture } from './picture.js';
+import { closedByBack, listenForPictureView, PictureMaker } from './picture.js';
 
 document.dispatchEvent(new CustomEvent('tovrel:later', {
-  detail: { JournalView, readsAsKept, closedByBack, listenForPictureView, readyForPictures, savePicture },
+  detail: { JournalView, readsAsKept, closedByBack, listenForPictureView, PictureMaker },
 }));

@@ -19,7 +19,7 @@ import {
 import { addressOf, entryOf, linkOf, requestFromAddress, requestOf, requestOfEntry } from './request.js';
 import { cannotShareText, privateAddress, shareLink } from './sharing.js';
 import { kVersion } from './texts.js';
-import { faultText, finish, nextTask, showFailure, showFault, showReading } from './view.js';
+import { afterNextPaint, faultText, finish, nextTask, showFailure, showFault, showReading } from './view.js';
 
 const byId = (id) => document.getElementById(id);
 const kShareQuestionKey = 'tovrel-share-question';  // where the asker's choice is kept
@@ -42,6 +42,8 @@ const state = {
   later: null,
   parts: null,
   journal: null,
+  journalOpened: null,  // a promise of the journal opened
+  pictures: null,  // the PictureMaker, once later.js has come
 };
 
 const text = () => textsOf(state.language);
@@ -125,6 +127,7 @@ async function show(answer, request, { typed = false, line = null } = {}) {
   state.shown = { answer, asked: request, typed, line };
   await showReading(answer, { typed, chosenLine: line, onChoose: chooseLine }, text());
   showShareQuestion();
+  preparePicture();
   finish(answer.reading.cast.in_table ? 'cast' : 'outside-table');
 }
 
@@ -147,6 +150,7 @@ async function showAgain() {
     state.verdicts = answer.verdicts;
     state.shown = { ...shown, answer };
     await showReading(answer, { typed: shown.typed, chosenLine: shown.line, onChoose: chooseLine }, text());
+    preparePicture();
   }
   finish(document.documentElement.dataset.state);
 }
@@ -287,13 +291,26 @@ async function partsOrSaid() {
   }
 }
 
-// 保存图片: the shown reading's picture, with its link where others can open
-// it, and its question where the asker chose so.
-async function takePicture() {
+// The picture of the shown reading, as 保存图片 would make it now: with its
+// link where others can open it, and its question where the asker chose so;
+// null where the reading has none.
+function pictureRequest() {
   const shown = state.shown;
-  if (!shown || !shown.answer || !shown.answer.reading.cast.in_table) return;
-  const parts = await partsOrSaid();
-  if (parts) parts.savePicture(shown.answer.reading, linkToShare(), byId('share-question').checked, text());
+  if (!shown || !shown.answer || !shown.answer.reading.cast.in_table) return null;
+  return { reading: shown.answer.reading, link: linkToShare(), withQuestion: byId('share-question').checked,
+           text: text() };
+}
+
+// Lays out the shown reading's picture while the page is idle.
+function preparePicture() {
+  const request = pictureRequest();
+  if (state.pictures && request) state.pictures.prepare(request);
+}
+
+// 保存图片, begun when the finger comes down.
+async function takePicture() {
+  const request = pictureRequest();
+  if (request && await partsOrSaid()) state.pictures.save(request);
 }
 
 function listen() {
@@ -315,14 +332,21 @@ function listen() {
     } catch (error) {
       // storage refused: the choice holds for this page only
     }
+    preparePicture();
   });
   window.addEventListener('popstate', (event) => showEntry(event.state));
   byId('share').addEventListener('click', share);
+  byId('save-picture').addEventListener('pointerdown', () => {
+    const request = pictureRequest();
+    if (state.pictures && request) state.pictures.begin(request);
+  });
   byId('save-picture').addEventListener('click', takePicture);
   byId('keep').addEventListener('click', async () => {
     if (!state.shown || !state.shown.answer || !state.shown.answer.reading.cast.in_table) return;
     const answer = state.shown.answer;
-    if (await partsOrSaid()) state.journal.keep(answer);
+    if (!(await partsOrSaid())) return;
+    await state.journalOpened;
+    state.journal.keep(answer);
   });
 }
 
@@ -336,11 +360,13 @@ async function startLater() {
     return;  // said where the asker uses a part of it
   }
   state.parts.listenForPictureView();
-  state.parts.readyForPictures();
+  state.pictures = new state.parts.PictureMaker();
+  preparePicture();
   state.journal = new state.parts.JournalView({
     text, verdicts: () => state.verdicts, version: kVersion, onOpen: openEntry,
   });
-  state.journal.start();
+  // Opened in a task of its own, the page drawn meanwhile.
+  state.journalOpened = nextTask().then(() => state.journal.start());
 }
 
 // The reading the page shows first: its address's, but for a page come back
@@ -373,7 +399,8 @@ async function start() {
   }
   for (const form of ['ask-form', 'moment-form']) byId(form).removeEventListener('submit', waiting);
   await localeData;
-  await nextTask();
+  // The page as it is shows first: the notice, the forms, the room kept for the report.
+  await afterNextPaint();
   await castAndShow(first.request, { typed: first.typed, line: first.line });
   keepInHistory();
   listen();

@@ -21,6 +21,15 @@ export function nextTask() {
   return new Promise((resolve) => setTimeout(resolve, 0));
 }
 
+// Once the browser has drawn the page as it is (or after 100 ms, where it
+// draws nothing, as in a tab in the background).
+export function afterNextPaint() {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve, 0));
+    setTimeout(resolve, 100);
+  });
+}
+
 // The note under the notice on how the moment was read: a time the local
 // clocks skip, typed in the field; an offset from UTC, written in the address.
 function clockNote(answer, typed, text) {

@@ -409,7 +409,9 @@ async function newVersions(browsers) {
     rebuild(next, '第二版');
     const half = copyOfSite('half');
     rebuild(half, '第二版');
-    cpSync(path.join(first, 'style.css'), path.join(half, 'style.css'));  // one old file on the way
+    for (const file of ['style.css', 'style.css.gz', 'style.css.br']) {  // one old file on the way
+      cpSync(path.join(first, file), path.join(half, file));
+    }
     server.serve(half);
     check((await tab.reload()) === 'cast', 'the next build, one file stale: the page is cast');
     const refused = await tab.evaluate(kUpdateSettled);
@@ -641,6 +643,8 @@ async function pictures(browsers, origin) {
   check(await tab.evaluate('new Promise((resolve) => setTimeout(() => resolve(!(history.state && history.state.picture)), 100))'),
         'and leaves no entry of the history behind');
 
+  const onPage = await paintedOnThePage(browsers, publicPhone, link, file);
+
   const opened = await browsers.newPage(publicPhone);
   check((await opened.open(codes[0] ?? link)) === 'cast', 'the link in the picture casts');
   const same = await opened.evaluate(`[...document.querySelectorAll('#report .line')].map((line) => line.textContent)`);
@@ -683,7 +687,31 @@ async function pictures(browsers, origin) {
   check((await past.open(`${origin}/index.html`)) === 'outside-table', 'a clock in 2051 is outside the table');
   check(await past.evaluate(`document.getElementById('save-picture').hidden`), 'and offers no picture');
   await past.close();
-  return [tab, opened, past];
+  return [tab, opened, past, onPage].filter(Boolean);
+}
+
+// The picture of `link` painted on the page itself, as where the browser has
+// no OffscreenCanvas for its worker, is the one in `file`, pixel for pixel
+// (ImageMagick's compare); the page it was made on, or null where no script
+// can run before the page's own.
+async function paintedOnThePage(browsers, phone, link, file) {
+  if (!browsers.can('scripts')) {
+    skipped('the picture painted on the page: no script can run before the page\'s own');
+    return null;
+  }
+  const tab = await browsers.newPage({ ...phone, scripts: ['delete globalThis.OffscreenCanvas;'] });
+  check((await tab.open(link)) === 'cast', 'without OffscreenCanvas the worked example is cast');
+  await tab.evaluate(kShowOnly);
+  const taken = await takePicture(tab);
+  await tab.click('#save-picture');
+  const painted = shot('picture-2019-01-06-painted-on-the-page');
+  writeFileSync(painted, Buffer.from((await taken.picture).png, 'base64'));
+  const run = spawnSync('compare', ['-metric', 'AE', file, painted, 'null:'], { encoding: 'utf8' });
+  check(run.status === 0 && run.stderr.trim() === '0',
+        'painted on the page, where no worker can paint it, the picture is the same, pixel for pixel',
+        `${run.stderr.trim()} pixels differ`);
+  await tab.close();
+  return tab;
 }
 
 // Where others cannot open the page's address (a file, this machine's

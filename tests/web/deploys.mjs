@@ -4,9 +4,17 @@
 // and what the tests ask a page's service worker.
 
 import { spawnSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
+
+// Writes `content` to `file`, and its compressed copies where the build made them.
+function writeWithCopies(file, content) {
+  writeFileSync(file, content);
+  if (existsSync(`${file}.gz`)) writeFileSync(`${file}.gz`, gzipSync(content));
+  if (existsSync(`${file}.br`)) writeFileSync(`${file}.br`, brotliCompressSync(content));
+}
 
 export class Deploys {
   // `siteDir` is the built page; `cmake`, `webSourceDir` and `version` write a
@@ -25,9 +33,11 @@ export class Deploys {
   }
 
   // Makes the page in `folder` a new build: its title and its style sheet
-  // changed, and its service worker written for them as the build writes it.
+  // changed, and its service worker written for them as the build writes it,
+  // each with its compressed copies.
   rebuild(folder, mark) {
-    const change = (file, edit) => writeFileSync(path.join(folder, file), edit(readFileSync(path.join(folder, file), 'utf8')));
+    const change = (file, edit) => writeWithCopies(path.join(folder, file),
+                                                   edit(readFileSync(path.join(folder, file), 'utf8')));
     change('index.html', (html) => html.replace('</title>', ` ${mark}</title>`));
     change('style.css', (css) => `${css}/* ${mark} */\n`);
     const run = spawnSync(this.cmake, [
@@ -36,6 +46,7 @@ export class Deploys {
       '-P', path.join(this.webSourceDir, 'service_worker.cmake'),
     ], { encoding: 'utf8' });
     if (run.status !== 0) throw new Error(`cmake ${run.status}: ${run.stderr}`);
+    change('sw.js', (script) => script);
   }
 }
 

@@ -1,0 +1,137 @@
+// The web page's figures in headless Chromium, the page served over HTTP as
+// a web host serves it (tests/web/static_server.mjs: each file's brotli or
+// gzip copy where the browser takes one):
+// - the bytes a first visit fetches before the report shows (the files'
+//   bodies as sent, Resource Timing), and which files: gzipped, and brotli's;
+// - the time from the start of loading to the report shown, in a new tab,
+//   the median of `loads` loads, with the time to DOMContentLoaded beside it;
+// - on a phone's CPU (4× slower), the longest task of the page's thread from
+//   the start of loading to the report shown, the median of 5 loads;
+// - on that CPU, 保存图片 for the worked example with its link and QR code
+//   (the page at a public address, through the test server as a proxy): the
+//   time from the finger's press to the PNG file, once the page has readied
+//   the picture while the user reads, and the longest task in that time; the
+//   median of 5.
+//
+// node web_page.mjs SITE_DIR CHROMIUM [LOADS]
+
+import { Browser } from '../tests/web/chromium.mjs';
+import { kPublicHost } from '../tests/web/driving.mjs';
+import { StaticServer } from '../tests/web/static_server.mjs';
+
+const [siteDir, chromium, loadsArgument = '10'] = process.argv.slice(2);
+const loads = Number(loadsArgument);
+const kQuery = '?at=2019-01-06T09:29:55';
+const kPhone = { width: 390, height: 844, mobile: true, locale: 'zh-CN' };
+
+// The page's long tasks (over 50 ms, as the browser reports them), kept from
+// its first moment, and a promise of its picture readied.
+const kWatch = `window.tovrelLongTasks = [];
+new PerformanceObserver((list) => window.tovrelLongTasks.push(...list.getEntries()))
+  .observe({ type: 'longtask', buffered: true });
+window.tovrelPrepared = new Promise((resolve) => document.addEventListener('tovrel:picture-prepared', resolve,
+                                                                           { once: true }));`;
+
+// What the page fetched before its report showed: each file's path and its body's bytes as sent.
+const kFetchedBeforeReport = `(() => {
+  const shown = performance.getEntriesByName('tovrel-shown')[0].startTime;
+  const [navigation] = performance.getEntriesByType('navigation');
+  const files = [navigation, ...performance.getEntriesByType('resource').filter((entry) => entry.startTime < shown)];
+  return files.map((entry) => [new URL(entry.name).pathname, entry.encodedBodySize]);
+})()`;
+
+// The longest task that began before the report was shown; 0 where none was over 50 ms.
+const kLongestBeforeReport = `(() => {
+  const shown = performance.getEntriesByName('tovrel-shown')[0].startTime;
+  return Math.max(0, ...window.tovrelLongTasks.filter((task) => task.startTime < shown).map((task) => task.duration));
+})()`;
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+async function opened(browser, url, settings = {}) {
+  const tab = await browser.newPage({ ...kPhone, ...settings });
+  const state = await tab.open(url);
+  if (state !== 'cast') throw new Error(`${url}: the page showed ${state}`);
+  return tab;
+}
+
+// The time from the finger's press on 保存图片 to the PNG file, and the
+// longest task in that time (0: none over 50 ms).
+async function pictureTime(tab) {
+  await tab.evaluate('window.tovrelPrepared');
+  await tab.evaluate(`(() => {
+    delete HTMLAnchorElement.prototype.download;  // shown alone, as in a chat app's browser: nothing downloaded
+    window.tovrelMade = new Promise((resolve) => document.addEventListener('tovrel:picture', resolve, { once: true }));
+    document.getElementById('save-picture').addEventListener('pointerdown', () => {
+      window.tovrelPressed = performance.now();
+    }, { capture: true, once: true });
+  })()`);
+  await tab.click('#save-picture');
+  return tab.evaluate(`window.tovrelMade.then(() => {
+    const made = performance.getEntriesByName('tovrel-picture')[0].startTime;
+    const tasks = window.tovrelLongTasks.filter((task) => task.startTime + task.duration > window.tovrelPressed &&
+                                                          task.startTime < made);
+    return { ms: made - window.tovrelPressed, longest: Math.max(0, ...tasks.map((task) => task.duration)) };
+  })`);
+}
+
+const server = await StaticServer.start(siteDir);
+const url = `${server.origin}/index.html${kQuery}`;
+const browser = await Browser.launch(chromium, { proxy: server.origin });
+const times = [];
+const parsed = [];
+const longest = [];
+const pictures = [];
+const fetched = {};
+try {
+  // A first visit in a browser of its own: nothing kept, no service worker yet.
+  for (const encoding of ['gzip', 'br']) {
+    const host = await StaticServer.start(siteDir, { encodings: [encoding] });
+    const fresh = await Browser.launch(chromium);
+    try {
+      const tab = await opened(fresh, `${host.origin}/index.html${kQuery}`);
+      fetched[encoding] = await tab.evaluate(kFetchedBeforeReport);
+    } finally {
+      await fresh.close();
+      await host.stop();
+    }
+  }
+  for (let i = 0; i <= loads; ++i) {
+    const tab = await opened(browser, url);
+    // The mark the page sets once the report is on it, from the start of the navigation.
+    times.push(await tab.evaluate(`performance.getEntriesByName('tovrel-shown')[0].startTime`));
+    parsed.push(await tab.evaluate(`performance.getEntriesByType('navigation')[0].domContentLoadedEventStart`));
+    await tab.close();
+  }
+  for (let i = 0; i < 5; ++i) {
+    const tab = await opened(browser, url, { cpuSlowdown: 4, scripts: [kWatch] });
+    longest.push(await tab.evaluate(kLongestBeforeReport));
+    await tab.close();
+  }
+  for (let i = 0; i < 5; ++i) {
+    const tab = await opened(browser, `http://${kPublicHost}/index.html${kQuery}`, { cpuSlowdown: 4, scripts: [kWatch] });
+    pictures.push(await pictureTime(tab));
+    await tab.close();
+  }
+} finally {
+  await browser.close();
+  await server.stop();
+}
+
+const total = (files) => files.reduce((sum, [, bytes]) => sum + bytes, 0);
+for (const [file, bytes] of fetched.gzip) console.log(`before the report, gzipped: ${file} ${bytes} bytes`);
+console.log(`SUMMARY web_bytes_before_report gzip ${total(fetched.gzip)} br ${total(fetched.br)}`);
+const [first, ...rest] = times;
+console.log(`loads ${rest.map((t) => t.toFixed(1)).join(' ')} ms; DOMContentLoaded ${parsed.slice(1).map((t) => t.toFixed(1)).join(' ')} ms`);
+console.log(`SUMMARY web_load_to_report_ms median ${median(rest).toFixed(1)} min ${Math.min(...rest).toFixed(1)} ` +
+            `max ${Math.max(...rest).toFixed(1)} first ${first.toFixed(1)} dcl_median ${median(parsed.slice(1)).toFixed(1)}`);
+console.log(`longest tasks at 4x slower CPU ${longest.map((t) => t.toFixed(0)).join(' ')} ms (0: none over 50 ms)`);
+console.log(`SUMMARY web_longest_task_ms median ${median(longest).toFixed(0)}`);
+console.log(`保存图片 at 4x slower CPU ${pictures.map(({ ms }) => ms.toFixed(0)).join(' ')} ms, longest tasks ` +
+            `${pictures.map(({ longest: task }) => task.toFixed(0)).join(' ')} ms`);
+console.log(`SUMMARY web_picture_ms median ${median(pictures.map(({ ms }) => ms)).toFixed(0)} ` +
+            `longest_task ${Math.max(...pictures.map(({ longest: task }) => task)).toFixed(0)}`);

@@ -1,0 +1,12 @@
+// A text function over one language's texts (as texts.js holds them):
+// text(key, values) gives the text of `key` with each {name} in it replaced
+// by values[name]; text.list(key) gives a list; text.language the language.
+
+export function textFrom(texts, language) {
+  const text = (key, values = {}) =>
+    texts[key].replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
+  text.language = language;
+  text.list = (key) => texts[key];
+  text.texts = texts;
+  return text;
+}
