@@ -827,8 +827,11 @@ try {
 const all = tabs.flatMap((tab) => tab.problems);
 check(!all.some((problem) => problem.includes('securitypolicyviolation')), 'nothing broke the content security policy',
       all.join('\n'));
-// The failures the tests cause, and a new version refused for an old file.
-const expected = /Failed to load resource|ERR_INTERNET_DISCONNECTED|refused|trap|garbled|another version/;
+// The failures the tests cause (among them a service worker's check for its
+// update while the network is cut, which Chromium reports as an unknown error),
+// and a new version refused for an old file.
+const expected =
+  /Failed to load resource|ERR_INTERNET_DISCONNECTED|unknown error occurred when fetching the script|refused|trap|garbled|another version/;
 const problems = all.filter((problem) => !expected.test(problem));
 check(problems.length === 0, 'nothing else was logged as an error or a warning', problems.join('\n'));
 
