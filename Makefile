@@ -39,8 +39,11 @@ run: build
 # UndefinedBehaviorSanitizer, a short fuzzing run, static analysis, the Windows
 # build's suite under Wine, the Debian package's checks, the web page's, the
 # release (each artifact built a second time elsewhere gives the same bytes), and
-# each set-up profile against what its target's configure step finds.
-test: test-default test-asan fuzz-short lint test-windows test-package test-web test-release test-setup
+# each set-up profile against what its target's configure step finds. Each
+# step's time is printed at the end.
+TEST_STEPS := test-default test-asan fuzz-short lint test-windows test-package test-web test-release test-setup
+test:
+	@MAKE="$(MAKE)" bash scripts/timed_steps.sh $(TEST_STEPS)
 
 test-default: build-tests
 	@ctest --preset default

@@ -1,6 +1,8 @@
-// The web page's figures in headless Chromium, the page served over HTTP as
-// a web host serves it (tests/web/static_server.mjs: each file's brotli or
-// gzip copy where the browser takes one):
+// The web page's figures: the bytes of its files, as the service worker keeps
+// them for offline use (uncompressed; not the compressed copies, nor the
+// core's copy for a page opened from disk); then, in headless Chromium, the
+// page served over HTTP as a web host serves it (tests/web/static_server.mjs:
+// each file's brotli or gzip copy where the browser takes one):
 // - the bytes a first visit fetches before the report shows (the files'
 //   bodies as sent, Resource Timing), and which files: gzipped, and brotli's;
 // - the time from the start of loading to the report shown, in a new tab,
@@ -14,6 +16,9 @@
 //   median of 5.
 //
 // node web_page.mjs SITE_DIR CHROMIUM [LOADS]
+
+import { readdirSync, statSync } from 'node:fs';
+import path from 'node:path';
 
 import { Browser } from '../tests/web/chromium.mjs';
 import { kPublicHost } from '../tests/web/driving.mjs';
@@ -123,6 +128,15 @@ try {
 }
 
 const total = (files) => files.reduce((sum, [, bytes]) => sum + bytes, 0);
+// Every file of the page with its size, its icons too.
+function filesOf(folder, prefix = '') {
+  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => (entry.isDirectory()
+    ? filesOf(path.join(folder, entry.name), `${prefix}${entry.name}/`)
+    : [[`${prefix}${entry.name}`, statSync(path.join(folder, entry.name)).size]]));
+}
+const kept = filesOf(siteDir).filter(([file]) => !/[.](gz|br)$/.test(file) && file !== 'tovrel-core-wasm.js');
+for (const [file, bytes] of kept) console.log(`file ${file} ${bytes} bytes`);
+console.log(`SUMMARY web_page_bytes ${total(kept)}`);
 for (const [file, bytes] of fetched.gzip) console.log(`before the report, gzipped: ${file} ${bytes} bytes`);
 console.log(`SUMMARY web_bytes_before_report gzip ${total(fetched.gzip)} br ${total(fetched.br)}`);
 const [first, ...rest] = times;
