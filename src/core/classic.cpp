@@ -91,9 +91,8 @@ constexpr std::size_t TextIndex(int hexagram_number, int part) {
 }  // namespace
 
 std::u16string_view Judgement(int hexagram_number, Language language) {
-    return IsHexagramNumber(hexagram_number)
-               ? ClassicOf(language).Text(TextIndex(hexagram_number, 0))
-               : std::u16string_view{};
+    return IsHexagramNumber(hexagram_number) ? ClassicOf(language).Text(TextIndex(hexagram_number, 0))
+                                             : std::u16string_view{};
 }
 
 std::u16string_view LineText(int hexagram_number, int line, Language language) {

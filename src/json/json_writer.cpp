@@ -4,52 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "shortest_decimal.hpp"
 #include "utf16.hpp"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#endif
-
 namespace tovrel {
-
-namespace {
-
-#ifdef __EMSCRIPTEN__
-// Emscripten's C++ library has no std::to_chars for a double, and printf's
-// would double the size of the page's WebAssembly: JavaScript's own shortest
-// digits, laid out as std::to_chars lays them out (plain unless the exponent
-// form is shorter, whose exponent has a sign and at least two digits). Writes
-// ASCII into `out` (at least 32 bytes); returns its length.
-// clang-format off
-EM_JS(int, WriteShortestDecimal, (double x, char* out), {
-    const [mantissa, exponent] = x.toExponential().split('e');
-    const e = Number(exponent);
-    const digits = mantissa.replace(/[-.]/g, '');
-    const sign = x < 0 || Object.is(x, -0) ? '-' : '';
-    let plain;
-    if (e >= digits.length - 1) plain = digits + '0'.repeat(e - digits.length + 1);
-    else if (e >= 0) plain = digits.slice(0, e + 1) + '.' + digits.slice(e + 1);
-    else plain = '0.' + '0'.repeat(-e - 1) + digits;
-    const scientific = (digits.length > 1 ? digits[0] + '.' + digits.slice(1) : digits) + 'e' + (e < 0 ? '-' : '+') +
-                       String(Math.abs(e)).padStart(2, '0');
-    const text = sign + (scientific.length < plain.length ? scientific : plain);
-    for (let i = 0; i < text.length; ++i) HEAPU8[out + i] = text.charCodeAt(i);
-    return text.length;
-});
-// clang-format on
-#endif
-
-// The shortest decimal digits that read back as the finite `x`, in `buffer`.
-std::string_view ShortestDecimal(double x, std::array<char, 32>& buffer) {
-#ifdef __EMSCRIPTEN__
-    return {buffer.data(), static_cast<std::size_t>(WriteShortestDecimal(x, buffer.data()))};
-#else
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
-    return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
-#endif
-}
-
-}  // namespace
 
 void JsonWriter::NewLine(std::size_t depth) {
     if (indent_ < 0) return;

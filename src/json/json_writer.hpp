@@ -15,9 +15,9 @@ public:
     // own; below 0, the compact text with no space at all.
     explicit JsonWriter(int indent = -1) : indent_(indent) {}
 
-    JsonWriter& Object();  // opens an object
-    JsonWriter& Array();   // opens an array
-    JsonWriter& End();     // closes the innermost
+    JsonWriter& Object();                   // opens an object
+    JsonWriter& Array();                    // opens an array
+    JsonWriter& End();                      // closes the innermost
     JsonWriter& Key(std::string_view key);  // names the object's next member (ASCII)
 
     JsonWriter& Text(std::string_view utf8);  // bytes that are no UTF-8 as U+FFFD

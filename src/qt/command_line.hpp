@@ -25,7 +25,7 @@ struct CommandLine {
 // application object must exist.
 [[nodiscard]] QString HelpText();
 
-// What --version prints: "tovrel 1.1.0".
+// What --version prints: "tovrel 1.2.0".
 [[nodiscard]] QString VersionText();
 
 }  // namespace tovrel::qt

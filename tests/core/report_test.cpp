@@ -182,6 +182,22 @@ TEST(DateTimeText, PatternsWriteTheYearInFull) {
         EXPECT_EQ(FullYearPattern(pattern), full) << ToUtf8(std::u16string(pattern.begin(), pattern.end()));
 }
 
+// Windows' short date pictures, as Control Panel lets a user write them.
+TEST(DateTimeText, WindowsPicturesWriteTheYearInFull) {
+    const std::pair<std::wstring_view, std::wstring_view> cases[] = {
+        {L"M/d/yy", L"M/d/yyyy"},
+        {L"dd-MM-y", L"dd-MM-yyyy"},
+        {L"yy.MM.dd", L"yyyy.MM.dd"},
+        {L"yyyy/M/d", L"yyyy/M/d"},
+        {L"yyyy'年'M'月'd'日'", L"yyyy'年'M'月'd'日'"},
+        {L"'yy' d/M/yy", L"'yy' d/M/yyyy"},
+        {L"yyyyy", L"yyyyy"},
+        {L"", L""},
+    };
+    for (const auto& [picture, full] : cases)
+        EXPECT_EQ(FullYearPicture(picture), full) << ToUtf8(std::u16string(picture.begin(), picture.end()));
+}
+
 TEST(DateTimeText, TakesTheScriptOfTheLanguage) {
     const struct {
         std::u16string_view text;

@@ -254,6 +254,9 @@ async function exportClearImport(tab, entries) {
   check(rows.some((row) => row[2] === kAwkward), 'a question with a comma, quotes and a line break stays whole',
         JSON.stringify(rows.map((row) => row[2])));
   const json = await exported(tab, '#export-json');
+  // Kept beside the screenshots, as an asker's files would look.
+  writeFileSync(path.join(screenshotDir, `${engine}-journal-export.csv`), csv.content);
+  writeFileSync(path.join(screenshotDir, `${engine}-journal-export.json`), json.content);
   check(json.name.endsWith('.json') && JSON.parse(json.content).format === 'tovrel-journal' &&
         JSON.parse(json.content).schema === 2, 'the JSON export names its format and schema', json.name);
 
