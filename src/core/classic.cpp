@@ -16,7 +16,7 @@ struct HexagramText {
 
 using Classic = std::array<HexagramText, 64>;
 
-constexpr std::size_t kTexts = 64 * 7;  // each hexagram's judgement, then its six lines
+constexpr std::size_t kTexts = std::size_t{64} * 7;  // each hexagram's judgement, then its six lines
 
 // The classic as it is written below, one text after another: text i (0 to
 // kTexts - 1) of hexagram i / 7 + 1, its judgement where i % 7 is 0, else line i % 7.

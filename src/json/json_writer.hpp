@@ -39,10 +39,10 @@ public:
 
 private:
     JsonWriter& Value(std::string_view utf8) { return Text(utf8); }
-    JsonWriter& Value(const std::string& utf8) { return Text(utf8); }
+    JsonWriter& Value(const std::string& utf8) { return Text(std::string_view{utf8}); }
     JsonWriter& Value(const char* utf8) { return Text(std::string_view{utf8}); }
     JsonWriter& Value(std::u16string_view text) { return Text(text); }
-    JsonWriter& Value(const std::u16string& text) { return Text(text); }
+    JsonWriter& Value(const std::u16string& text) { return Text(std::u16string_view{text}); }
     JsonWriter& Value(int n) { return Number(n); }
     JsonWriter& Value(double x) { return Number(x); }
     JsonWriter& Value(bool value) { return Bool(value); }

@@ -72,9 +72,9 @@ TEST(JsonWriter, BytesThatAreNoUtf8BecomeReplacementCharacters) {
     };
     const Case cases[] = {
         {"\xff", "\"\uFFFD\""},
-        {"a\xe5\x8d", "\"a\uFFFD\uFFFD\""},     // a character cut short
+        {"a\xe5\x8d", "\"a\uFFFD\uFFFD\""},          // a character cut short
         {"\xed\xa0\x80", "\"\uFFFD\uFFFD\uFFFD\""},  // a surrogate
-        {"\xc0\xaf", "\"\uFFFD\uFFFD\""},        // an overlong '/'
+        {"\xc0\xaf", "\"\uFFFD\uFFFD\""},            // an overlong '/'
     };
     for (const Case& c : cases) {
         JsonWriter json;
