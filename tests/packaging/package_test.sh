@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as its users meet it: lintian finds no error or warning,
 # and no hardening tag even among its notes; hardening-check finds both
-# programs built as PIE, with the stack protector, fortified functions, RELRO
-# and immediate binding, and stripped of debug information and .comment, which
+# programs built as PIE, with the stack protector, fortified functions (every
+# object compiled to fortify them), RELRO and immediate binding, and stripped of debug information and .comment, which
 # the debug symbols package holds; the desktop entry and the AppStream metadata
 # validate, its version is the programs' own, and the programs run from it. Where CI is set (a machine that
 # is thrown away) or TOVREL_TEST_INSTALL=1, it is installed with apt-get, used,
@@ -24,11 +24,24 @@ lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || { fail "lintian"
 lintian -I "$deb" >"$work/lintian-info" 2>&1
 grep -E 'hardening|unneeded-section|unstripped' "$work/lintian-info" && fail "lintian -I finds the programs not hardened or not stripped"
 dpkg-deb -x "$deb" "$work/unpacked"
+# Every object is compiled to fortify the C library's calls whose bounds the
+# compiler knows.
+python3 - "$build/compile_commands.json" <<'CHECK' || fail "an object is compiled without _FORTIFY_SOURCE"
+import json, sys
+unfortified = [c["file"] for c in json.load(open(sys.argv[1])) if "-D_FORTIFY_SOURCE=" not in c["command"]]
+print("\n".join(unfortified))
+sys.exit(1 if unfortified else 0)
+CHECK
 for program in tovrel tovrel-cli; do
   binary=$work/unpacked/usr/bin/$program
   # Control-flow protection is compiled in, but hardening-check sees it only
-  # where every object linked in, the C library's too, has it.
-  hardening-check --nocfprotection "$binary" >"$work/hardening" 2>&1 ||
+  # where every object linked in, the C library's too, has it. tovrel-cli makes
+  # no C library call whose bounds the compiler knows (its copies are the C++
+  # library's), so it has no fortified call for hardening-check to find; that
+  # it is compiled to fortify them is checked above.
+  options=(--nocfprotection)
+  [ "$program" = tovrel-cli ] && options+=(--nofortify)
+  hardening-check "${options[@]}" "$binary" >"$work/hardening" 2>&1 ||
     { fail "hardening-check $program"; cat "$work/hardening"; }
   readelf -S "$binary" | grep -qE '\.(debug_info|comment)' && fail "$program keeps debug information or .comment"
 done
