@@ -27,6 +27,21 @@ found() {
   sed -n -E 's/^(CMAKE_CXX_COMPILER|CMAKE_RC_COMPILER|CMAKE_MAKE_PROGRAM|CMAKE_OBJCOPY|Qt6_DIR|nlohmann_json_DIR|GTest_DIR|benchmark_DIR|TOVREL_[A-Z0-9_]+):(FILEPATH|PATH)=(\/.+)$/\1 \3/p' "$1"
 }
 
+# Sets `owners` to the packages that installed `path`, one a line. Packages
+# name their files as they installed them: with or without /usr in front
+# (merged /usr), and as links or as the files they lead to. Each path is asked
+# of dpkg once (the presets find mostly the same tools).
+declare -A owners_found
+owners_of() {
+  local path=$1 real
+  if [ -z "${owners_found[$path]+set}" ]; then
+    real=$(realpath "$path")
+    owners_found[$path]=$(dpkg -S "$path" "$real" "${path#/usr}" "${real#/usr}" 2>/dev/null |
+      sed 's/: .*//' | tr ', ' '\n\n' | sed 's/:.*//' | grep -v '^$' | sort -u)
+  fi
+  owners=${owners_found[$path]}
+}
+
 # profile, preset, the options the target configures with
 cases=(
   "run default -DTOVREL_BUILD_TESTS=OFF"
@@ -51,11 +66,7 @@ for case in "${cases[@]}"; do
   checked=0
   while read -r name path; do
     case $path in "$root"/*) continue ;; esac  # the project's own files
-    real=$(realpath "$path")
-    # Packages name their files as they installed them: with or without /usr
-    # in front (merged /usr), and as links or as the files they lead to.
-    owners=$(for candidate in "$path" "$real" "${path#/usr}" "${real#/usr}"; do dpkg -S "$candidate" 2>/dev/null; done |
-      sed 's/: .*//' | tr ', ' '\n\n' | sed 's/:.*//' | grep -v '^$' | sort -u)
+    owners_of "$path"
     [ -n "$owners" ] || { fail "$profile ($preset): $name=$path belongs to no package"; continue; }
     comm -12 <(echo "$owners") "$work/available" | grep -q . ||
       fail "$profile ($preset): $name=$path comes from $(echo "$owners" | tr '\n' ' ')which the $profile profile does not bring"
