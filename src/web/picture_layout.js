@@ -20,20 +20,6 @@ const kDrawingFontPixels = 15;  // the drawings' labels
 const kNoLineStart = /^[，。、；：？！）」』”’…—%]/u;
 const kNoLineEnd = /[（「『“‘]$/u;
 
-const byId = (id) => document.getElementById(id);
-
-// The page's light colours: the container takes the light palette whatever
-// the device's theme (style.css, .picture-colours).
-function lightColours(container) {
-  const style = getComputedStyle(container);
-  const colour = (name) => style.getPropertyValue(name).trim();
-  return {
-    paper: colour('--paper'), card: colour('--card'), ink: colour('--ink'), muted: colour('--muted'),
-    notice: colour('--notice'), rule: colour('--rule'), use: colour('--use'), body: colour('--body'),
-    mark: colour('--mark'),
-  };
-}
-
 // `text` broken into lines no wider than `width` (`firstWidth` for the first):
 // between CJK characters, at spaces, and inside a run of Latin letters and
 // digits only where it is wider than a line; no line starts with closing
