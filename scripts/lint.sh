@@ -2,7 +2,7 @@
 # Static analysis of the project's own code: its C++'s layout as .clang-format
 # describes it, clang-tidy (.clang-tidy) and cppcheck; its JavaScript's
 # layout as .prettierrc.json describes it, and ESLint (tests/web/eslint.config.mjs),
-# both pinned by tests/web/package-lock.json, which make test-setup installs.
+# both pinned by tests/web/package-lock.json, which make setup-test installs.
 # Needs the compile database of the default build, and the traditional texts
 # it generated. (The service worker's template, app/sw.js.in, is JavaScript
 # only once the build has filled it in.)

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <span>
 #include <sstream>
 #include <string>
 
+#include "golden_files.hpp"
 #include "utf16.hpp"
 #include "moment_at.hpp"
 #include "moment_calendar.hpp"
@@ -140,11 +140,8 @@ TEST(LunarCalendar, EveryDayFollowsTheDayBefore) {
 // Month starts derived from an independent calendar library by
 // scripts/lunar_month_starts.mjs.
 TEST(LunarCalendar, EveryMonthStartAgreesWithAnIndependentCalendar) {
-    std::ifstream file(TOVREL_TEST_DATA "/lunar_month_starts.tsv");
-    ASSERT_TRUE(file) << "missing fixture";
-    std::string line;
     int month_starts = 0;
-    while (std::getline(file, line)) {
+    for (const std::string& line : GoldenLines("lunar_month_starts.tsv")) {
         if (line.empty() || line[0] == '#') continue;
         int y = 0, m = 0, d = 0, code = 0;
         char dash = 0;

@@ -413,6 +413,17 @@ async function exportClearImport(tab, entries) {
     'a question with a comma, quotes and a line break stays whole',
     JSON.stringify(rows.map((row) => row[2])),
   );
+  // A browser that refuses the download: the page says so, and nothing is lost.
+  await tab.evaluate(`(window.tovrelCreate = URL.createObjectURL,
+    URL.createObjectURL = () => { throw new Error('downloads are blocked'); }, 0)`);
+  const refused = await clickAndHear(tab, '#export-csv');
+  await tab.evaluate(`(URL.createObjectURL = window.tovrelCreate, 0)`);
+  check(
+    refused === '无法导出：downloads are blocked。卦都还在。' &&
+      (await tab.evaluate(`document.querySelectorAll('#journal-entries .entry').length`)) === entries.length,
+    'an export the browser refuses is said, and every entry stays',
+    refused,
+  );
   const json = await exported(tab, '#export-json');
   // Kept beside the screenshots, as an asker's files would look.
   writeFileSync(path.join(screenshotDir, `${engine}-journal-export.csv`), csv.content);
@@ -518,18 +529,20 @@ async function badFiles(tab) {
     check(said.includes(why) && said.endsWith('什么都没有改动。'), `a ${what} file is refused: ${why}`, said);
   }
   check(JSON.stringify(await exportedEntries(tab)) === JSON.stringify(before), 'and nothing changed');
-  // A question that turns text around is cleaned as the core cleans one.
+  // A question that turns text around is cleaned as the core cleans one, and
+  // counted as a reader counts: 99 characters, 194 code points.
+  const thumbs = '👍🏽'.repeat(95);
   const turned = JSON.parse(good);
   turned.entries[0] = {
     ...turned.entries[0],
     id: 'turned-around',
-    request: { ...turned.entries[0].request, question: '\u202E能否赚钱' },
+    request: { ...turned.entries[0].request, question: `\u202E能否赚钱${thumbs}` },
   };
   await imported(tab, 'turned.json', JSON.stringify(turned));
   const questions = (await tab.evaluate(entriesShown)).map((entry) => entry.question);
   check(
-    questions.includes('能否赚钱') && !questions.some((question) => question.includes('\u202E')),
-    'an imported question loses its bidirectional override',
+    questions.includes(`能否赚钱${thumbs}`) && !questions.some((question) => question.includes('\u202E')),
+    'an imported question loses its bidirectional override, and 95 thumbs with their skin tone count as 95',
     JSON.stringify(questions),
   );
   // An entry today's page cannot cast says so, and is compared with nothing.

@@ -878,6 +878,31 @@ async function askThenCast(browsers) {
       message,
     );
   }
+  // The field counts what a reader sees as one character: 100 thumbs with
+  // their skin tone (200 code points) are a question, 101 characters are not.
+  const typed = async (question) => {
+    await tab.evaluate(`(() => {
+      document.getElementById('numbers').value = '3，8';
+      document.getElementById('question').value = ${JSON.stringify(question)};
+      document.getElementById('ask-form').requestSubmit();
+    })()`);
+    return tab.evaluate(`(() => { const m = document.getElementById('ask-message');
+      return m.hidden ? '' : m.textContent; })()`);
+  };
+  const tooLong = await typed('问'.repeat(101));
+  check(
+    tooLong === '所问最多 100 个字。' && (await tab.evaluate(reportLines))[0] === `所问：${kQuestion}`,
+    'a question of 101 characters is refused as over 100, and nothing is cast',
+    tooLong,
+  );
+  const thumbs = '👍🏽'.repeat(100);
+  shown = await tab.nextShown();
+  const accepted = await typed(thumbs);
+  check(
+    accepted === '' && (await shown.state) === 'cast' && (await tab.evaluate(reportLines))[0] === `所问：${thumbs}`,
+    'a question of 100 thumbs with their skin tone is cast',
+    accepted,
+  );
   check(
     (await tab.open(`${page}?at=2025-06-01T12:10:00&n=3.5`)) === 'fault' &&
       (await tab.evaluate(`document.getElementById('message').textContent`)).startsWith('报数不带小数点'),

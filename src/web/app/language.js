@@ -6,6 +6,7 @@
 // chooses first, then the choice the 简 / 繁 switch kept on this device, then
 // the first Chinese entry of the browser's languages.
 
+import { byId } from './dom.js';
 import { keptLanguage } from './kept_choices.js';
 import { kLanguageTags } from './language_tags.js';
 import { textFrom } from './page_text.js';
@@ -81,6 +82,6 @@ export function showPageTexts(text) {
   for (const option of document.querySelectorAll('select[data-matters] option[value]')) {
     if (option.value !== '') option.textContent = text.matter(option.value);
   }
-  document.getElementById('simplified').setAttribute('aria-pressed', String(text.language === 'zh-CN'));
-  document.getElementById('traditional').setAttribute('aria-pressed', String(text.language !== 'zh-CN'));
+  byId('simplified').setAttribute('aria-pressed', String(text.language === 'zh-CN'));
+  byId('traditional').setAttribute('aria-pressed', String(text.language !== 'zh-CN'));
 }

@@ -103,7 +103,6 @@ export class JournalView {
     document.documentElement.dataset.journal = this.journal ? 'ready' : 'unavailable';
   }
 
-  // Says why a change to the journal did not happen: `error` from the storage.
   // The text's key for why the journal is not open.
   unavailableKey() {
     return `storage_${this.failure || 'unavailable'}`;
@@ -129,6 +128,7 @@ export class JournalView {
     return result ?? true;
   }
 
+  // Says why a change to the journal did not happen: `error` from the storage.
   sayFailure(error) {
     this.say(this.text()(`storage_${failureKind(error)}`));
   }
