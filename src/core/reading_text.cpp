@@ -6,9 +6,14 @@
 
 namespace tovrel {
 
-ReadingText ReadingTextOf(const Reading& reading, const ClockText& clock, Language language) {
+std::vector<std::u16string> StepLinesOf(const Reading& reading, Language language) {
     std::vector<std::u16string> steps = CastStepLines(reading, language);
     for (std::u16string& line : MatterStepLines(reading, language)) steps.push_back(std::move(line));
+    return steps;
+}
+
+ReadingText ReadingTextOf(const Reading& reading, const ClockText& clock, Language language) {
+    std::vector<std::u16string> steps = StepLinesOf(reading, language);
     std::vector<std::u16string> classic = ClassicLines(reading, language);
     if (reading.InTable()) classic.push_back(BookLine(reading, language));
     return {ReportLinesOf(reading, clock, language), std::move(steps), std::move(classic)};

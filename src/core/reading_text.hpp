@@ -18,6 +18,10 @@ struct ReadingText {
     std::vector<std::u16string> classic;  // the classic's words (ClassicLines); none outside the table's years
 };
 
+// How the cast was made, then the season and what the matter asked reads in
+// it; none outside the table's years.
+[[nodiscard]] std::vector<std::u16string> StepLinesOf(const Reading& reading, Language language);
+
 // `clock` is the moment as the user's locale writes it.
 [[nodiscard]] ReadingText ReadingTextOf(const Reading& reading, const ClockText& clock, Language language);
 

@@ -5,7 +5,8 @@
 
 namespace tovrel {
 
-void WriteHexagram(JsonWriter& json, Hexagram hexagram, std::u16string_view judgement, Language language) {
+void WriteHexagram(JsonWriter& json, Hexagram hexagram, std::optional<std::u16string_view> judgement,
+                   Language language) {
     const char16_t symbol = HexagramSymbol(hexagram);
     json.Object()
         .Member("number", HexagramNumber(hexagram))
@@ -14,11 +15,13 @@ void WriteHexagram(JsonWriter& json, Hexagram hexagram, std::u16string_view judg
         .Key("lines")
         .Array();
     for (const LinePlace line : LinePlace::All()) json.Text(IsSolidLine(hexagram, line) ? "yang" : "yin");
-    json.End().Member("judgement", judgement).End();
+    json.End();
+    if (judgement) json.Member("judgement", *judgement);
+    json.End();
 }
 
 void BeginStage(JsonWriter& json, std::u16string_view label, const Stage& stage, bool upper_is_use,
-                std::u16string_view judgement, Language language, TrigramWriter trigram) {
+                std::optional<std::u16string_view> judgement, Language language, TrigramWriter trigram) {
     json.Object().Member("label", label);
     trigram(json, "upper", stage.hexagram.upper, upper_is_use, language);
     trigram(json, "lower", stage.hexagram.lower, !upper_is_use, language);

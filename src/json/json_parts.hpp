@@ -2,6 +2,7 @@
 // What both JSON answers write alike, tovrel-cli's and the page's: a hexagram
 // as an object, and the ids that no language changes.
 
+#include <optional>
 #include <string_view>
 
 #include "hexagram.hpp"
@@ -14,18 +15,19 @@
 namespace tovrel {
 
 // A hexagram as an object: its King Wen "number", "name", "symbol", its six
-// "lines" from the bottom ("yang" for solid, "yin" for broken) and the
-// classic's "judgement".
-void WriteHexagram(JsonWriter& json, Hexagram hexagram, std::u16string_view judgement, Language language);
+// "lines" from the bottom ("yang" for solid, "yin" for broken) and, where
+// given, the classic's "judgement".
+void WriteHexagram(JsonWriter& json, Hexagram hexagram, std::optional<std::u16string_view> judgement,
+                   Language language);
 
 // A trigram of a stage, as one answer writes it, under `key`.
 using TrigramWriter = void (*)(JsonWriter& json, std::string_view key, Trigram trigram, bool is_use, Language language);
 
 // Begins a stage's object: its "label", its "upper" and "lower" trigrams
-// (each written by `trigram`) and its "hexagram"; the caller writes its
-// verdict and ends it.
+// (each written by `trigram`) and its "hexagram" (WriteHexagram); the caller
+// writes its verdict and ends it.
 void BeginStage(JsonWriter& json, std::u16string_view label, const Stage& stage, bool upper_is_use,
-                std::u16string_view judgement, Language language, TrigramWriter trigram);
+                std::optional<std::u16string_view> judgement, Language language, TrigramWriter trigram);
 
 // "body_generates_use", "body_overcomes_use", "body_same_as_use",
 // "use_generates_body" or "use_overcomes_body".

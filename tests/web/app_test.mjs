@@ -368,6 +368,7 @@ async function colourSchemes(browsers, origin) {
     const scheme = dark ? 'dark' : 'light';
     const tab = await browsers.newPage({ ...kPhone, dark });
     check((await tab.open(`${origin}/index.html?at=2019-01-06T09:29:55`)) === 'cast', `${scheme}: cast`);
+    await tab.classicWords();
     const seen = await tab.evaluate(kContrast);
     check(dark ? seen.page < 0.05 : seen.page > 0.8, `${scheme}: the page is ${scheme}`, String(seen.page));
     check(seen.scheme.includes('dark') && seen.scheme.includes('light'), 'the page declares both colour schemes');
@@ -416,6 +417,7 @@ async function largeText(browsers, origin) {
     const tab = await browsers.newPage({ ...kPhone, width: 320, height: 640, locale });
     tabs.push(tab);
     await tab.open(`${origin}/index.html?at=2019-01-06T09:29:55`);
+    await tab.classicWords();
     await tab.evaluate(`document.documentElement.style.fontSize = '200%'`);
     await tab.evaluate(afterTwoFrames);
     const seen = await tab.evaluate(kLargeText);
@@ -745,6 +747,14 @@ async function pictures(browsers, origin) {
     wanted.every(Boolean),
     "it writes the notice and the report's first line",
     JSON.stringify(picture.written.slice(0, 6)),
+  );
+  // The classic's words, which come with the page's later part: the primary's
+  // judgement and its moving line's text (地水师, 上六).
+  const words = picture.written.map((item) => item.text).join('');
+  check(
+    words.includes('贞，丈人吉，无咎。') && words.includes('大君有命，开国承家，小人勿用。'),
+    "it writes the classic's words",
+    words,
   );
   if (wanted.every(Boolean)) {
     const seen = await tab.evaluate(samePixels(wanted));

@@ -76,4 +76,19 @@ export class PageSignals {
       observer.observe({ type: 'mark' });
     })`);
   }
+
+  // Once the hexagrams shown hold the classic's words, which come with the
+  // page's later part: they are busy (aria-busy) until then.
+  classicWords() {
+    return this.evaluate(`new Promise((resolve) => {
+      const hexagrams = document.getElementById('hexagrams');
+      if (!hexagrams.hasAttribute('aria-busy')) return resolve(true);
+      const observer = new MutationObserver(() => {
+        if (hexagrams.hasAttribute('aria-busy')) return;
+        observer.disconnect();
+        resolve(true);
+      });
+      observer.observe(hexagrams, { attributes: true, attributeFilter: ['aria-busy'] });
+    })`);
+  }
 }

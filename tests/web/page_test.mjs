@@ -166,6 +166,7 @@ const wordsShown = `[...document.querySelectorAll('#hexagrams figure')].map((f) 
 async function classicWords(tab, what) {
   const at = '2019-01-06T09:29:55';
   const [primary, moving, mutual, changed] = cliClassic(at);
+  await tab.classicWords();
   const shown = await tab.evaluate(wordsShown);
   const line = (which, stage) => `${which} ${shown[stage].name}：${shown[stage].judgement}`;
   sameLines(
@@ -496,6 +497,12 @@ const writing = `(() => {
   };
 })()`;
 
+// What `tab` writes, once its hexagrams hold the classic's words.
+async function writtenIn(tab) {
+  await tab.classicWords();
+  return tab.evaluate(writing);
+}
+
 // The browser's language chooses the script: Taiwan's and Hong Kong's
 // traditional characters in their faces, simplified for the rest; the 简 / 繁
 // switch shows the same reading in the other script without casting again, and
@@ -562,7 +569,7 @@ async function languages(browsers) {
     });
     tabs.push(tab);
     check((await tab.open(page)) === 'cast', `${locale}: the present moment is cast`);
-    writesAs(await tab.evaluate(writing), want, `${locale}: the page writes as ${want.lang}`);
+    writesAs(await writtenIn(tab), want, `${locale}: the page writes as ${want.lang}`);
     if (locale === 'zh-HK') await tab.screenshot(shot('page-zh-HK-390x844'));
     if (locale !== 'zh-TW') {
       await tab.close();
@@ -573,9 +580,9 @@ async function languages(browsers) {
     let shown = await tab.nextShown();
     await tab.click('#simplified');
     check((await shown.state) === 'cast', 'the switch to 简 shows the reading');
-    writesAs(await tab.evaluate(writing), simplified, '简: the same reading in simplified characters, not cast again');
+    writesAs(await writtenIn(tab), simplified, '简: the same reading in simplified characters, not cast again');
     check((await tab.reload()) === 'cast', 'a reload casts');
-    const kept = await tab.evaluate(writing);
+    const kept = await writtenIn(tab);
     check(
       kept.lang === 'zh-CN' && kept.first.startsWith(`戊戌狗腊月初一 ${hour[0]}`),
       "the choice of 简 is kept on the device over the browser's language",
@@ -584,14 +591,14 @@ async function languages(browsers) {
     shown = await tab.nextShown();
     await tab.click('#traditional');
     check((await shown.state) === 'cast', 'the switch to 繁 shows the reading');
-    const back = await tab.evaluate(writing);
+    const back = await writtenIn(tab);
     check(
       back.lang === 'zh-TW' && back.first.startsWith(`戊戌狗臘月初一 ${hour[1]}`),
       "繁: Taiwan's characters again",
       JSON.stringify(back),
     );
     check((await tab.open(`${page}?lang=zh-HK&at=2019-01-06T09:29:55`)) === 'cast', '?lang=zh-HK is cast');
-    writesAs(await tab.evaluate(writing), hongKong, "?lang=zh-HK chooses Hong Kong's characters");
+    writesAs(await writtenIn(tab), hongKong, "?lang=zh-HK chooses Hong Kong's characters");
     await tab.evaluate('localStorage.clear()');
     await tab.close();
   }
@@ -715,6 +722,7 @@ async function backMatchesTheAddress(browsers) {
 async function tappedLineStays(browsers) {
   const tab = await browsers.newPage({ ...kPhone, locale: 'zh-CN' });
   await tab.open(`${page}?at=2019-01-06T09:29:55`);
+  await tab.classicWords();
   await tab.click('#hexagrams figure .line-choice[data-choice="2"]');
   const shown = await tab.nextShown();
   await tab.click('#traditional');

@@ -20,15 +20,24 @@ import { languageOfTag, showPageTexts, startingLanguage, textsOf, traditionalFor
 import { addressOf, entryOf, linkOf, requestFromAddress, requestOf, requestOfEntry, requestRead } from './request.js';
 import { cannotShareText, privateAddress, shareLink } from './sharing.js';
 import { kVersion } from './texts.js';
-import { faultText, finish, fitQuestionField, showFailure, showFault, showReading } from '../reading/view.js';
+import {
+  faultText,
+  finish,
+  fitQuestionField,
+  showFailure,
+  showFault,
+  showHexagrams,
+  showReading,
+} from '../reading/view.js';
 import { afterNextPaint, nextTask } from './schedule.js';
 
 const state = {
   core: null,
   language: 'zh-CN',
-  // What the page shows, by its kind: { kind: 'reading', answer, asked, typed,
-  // line } (`asked` the request as asked, `line` the primary's line whose
-  // words show, null for the moving line's); { kind: 'fault', answer, at } for
+  // What the page shows, by its kind: { kind: 'reading', answer, reading,
+  // asked, typed, line } (`reading` the answer's as shown, readingOf;
+  // `asked` the request as asked, `line` the primary's line whose words show,
+  // null for the moving line's); { kind: 'fault', answer, at } for
   // a request that cannot be cast; { kind: 'failed', failure } (a
   // CoreFailure's kind) where the core cannot run; null before the first.
   shown: null,
@@ -38,8 +47,9 @@ const state = {
   matterNote: null,
   // The five verdicts about money in the page's language, from the core's last answer.
   verdicts: [],
-  // The journal and the picture (later.js): a promise of its parts, made
-  // once the first reading shows, and the parts once they came.
+  // The classic's words, the journal and the picture (later.js): a promise
+  // of its parts, made once the first reading shows, and the parts once they
+  // came.
   later: null,
   parts: null,
   journal: null,
@@ -128,6 +138,19 @@ function answerTo(request) {
   }
 }
 
+// The reading of `answer` as the page shows it: with the classic's words,
+// once later.js has brought them.
+function readingOf(answer) {
+  return state.parts ? state.parts.withClassicWords(answer.reading, answer.lang) : answer.reading;
+}
+
+// Draws the hexagrams of the reading shown now: in a task of their own after
+// its report, and again once later.js has brought the classic's words.
+function drawHexagrams() {
+  const shown = shownInTable();
+  if (shown) showHexagrams(shown.reading, { chosenLine: shown.line, onChoose: chooseLine }, text());
+}
+
 function chooseLine(line) {
   if (!shownReading()) return;
   state.shown.line = line;
@@ -145,8 +168,10 @@ async function show(answer, request, { typed = false, line = null } = {}) {
     finish('fault');
     return;
   }
-  state.shown = { kind: 'reading', answer, asked: request, typed, line };
-  await showReading(answer, { typed, chosenLine: line, onChoose: chooseLine }, text());
+  state.shown = { kind: 'reading', answer, reading: readingOf(answer), asked: request, typed, line };
+  showReading(answer, typed, text());
+  if (answer.reading.in_table) await nextTask();
+  drawHexagrams();
   showShareQuestion();
   preparePicture();
   finish(answer.reading.in_table ? 'cast' : 'outside-table');
@@ -173,8 +198,10 @@ async function showAgain() {
     const answer = answerTo(keptRequest(shown));
     if (!answer) return;
     state.verdicts = answer.verdicts;
-    state.shown = { ...shown, answer };
-    await showReading(answer, { typed: shown.typed, chosenLine: shown.line, onChoose: chooseLine }, text());
+    state.shown = { ...shown, answer, reading: readingOf(answer) };
+    showReading(answer, shown.typed, text());
+    if (answer.reading.in_table) await nextTask();
+    drawHexagrams();
     preparePicture();
   }
   finish(document.documentElement.dataset.state);
@@ -340,7 +367,7 @@ function pictureRequest() {
   const shown = shownInTable();
   if (!shown) return null;
   return {
-    reading: shown.answer.reading,
+    reading: shown.reading,
     matter: shown.answer.request.matter,
     link: linkToShare(),
     withQuestion: byId('share-question').checked,
@@ -354,10 +381,11 @@ function preparePicture() {
   if (state.pictures && request) state.pictures.prepare(request);
 }
 
-// 保存图片, begun when the finger comes down.
+// 保存图片, begun when the finger comes down; its classic's words come with
+// later.js.
 async function takePicture() {
-  const request = pictureRequest();
-  if (request && (await partsOrSaid())) state.pictures.save(request);
+  if (!pictureRequest() || !(await partsOrSaid())) return;
+  state.pictures.save(pictureRequest());
 }
 
 function listen() {
@@ -411,6 +439,8 @@ async function startLater() {
   } catch (error) {
     return; // said where the asker uses a part of it
   }
+  if (shownReading()) state.shown = { ...state.shown, reading: readingOf(state.shown.answer) };
+  drawHexagrams();
   state.parts.listenForPictureView();
   state.pictures = new state.parts.PictureMaker();
   preparePicture();

@@ -15,7 +15,7 @@
 
 #include "asked_request.hpp"
 #include "branches.hpp"
-#include "classic_words.hpp"
+#include "classic.hpp"
 #include "json_parts.hpp"
 #include "matter_reading.hpp"
 #include "json_writer.hpp"
@@ -24,14 +24,16 @@
 #include "numbers_text.hpp"
 #include "question_text.hpp"
 #include "reading_text.hpp"
+#include "report.hpp"
 #include "system_services.hpp"
 
 namespace {
 
 using tovrel::JsonWriter;
 
-// The answer's form: one more each time a key changes its meaning or goes.
-constexpr int kSchema = 1;
+// The answer's form: one more each time a key changes its meaning or goes
+// (2: the classic's words left to the page's later part).
+constexpr int kSchema = 2;
 
 // The name the page knows a fault by.
 std::string_view FaultName(tovrel::MomentTextFault fault) {
@@ -163,14 +165,14 @@ void TrigramOfWeather(JsonWriter& json, std::string_view key, tovrel::Trigram tr
 // "book" the plum-blossom book's sentence for the matter); the weather's has
 // no roles and no verdict of its own (null).
 void Stage(JsonWriter& json, std::u16string_view label, const tovrel::Stage& stage, const tovrel::Reading& reading,
-           std::u16string_view judgement, tovrel::Language language) {
+           tovrel::Language language) {
     const tovrel::Matter matter = reading.request.matter;
     if (matter == tovrel::Matter::kWeather) {
-        tovrel::BeginStage(json, label, stage, false, judgement, language, TrigramOfWeather);
+        tovrel::BeginStage(json, label, stage, false, std::nullopt, language, TrigramOfWeather);
         json.Key("verdict").Null().End();
         return;
     }
-    tovrel::BeginStage(json, label, stage, tovrel::UpperIsUse(reading.Moving()), judgement, language, Trigram);
+    tovrel::BeginStage(json, label, stage, tovrel::UpperIsUse(reading.Moving()), std::nullopt, language, Trigram);
     json.Key("verdict")
         .Object()
         .Member("id", tovrel::VerdictId(stage.verdict))
@@ -185,28 +187,26 @@ void Stage(JsonWriter& json, std::u16string_view label, const tovrel::Stage& sta
 // "lines", the report's lines with their kinds, its date in the browser's
 // locale; "steps", how the cast was made, as tovrel-cli --steps writes it;
 // the entertainment "notice"; and in the table's years the "moving_line"
-// (1–6), the three "stages", "primary_lines", every line's words in the
+// (1–6), the three "stages", "primary_lines", the label of each line of the
 // primary hexagram, the "season" (WriteSeason), for the weather its reading
 // ("weather", WriteWeather), and "book", the plum-blossom book's words as
-// tovrel-cli --classic ends with them.
+// tovrel-cli --classic ends with them. The classic's own words are not in it:
+// the page has them with its later part, which the report need not wait for.
 void Reading(JsonWriter& json, const tovrel::Reading& reading, tovrel::Language language) {
-    const tovrel::ReadingText text =
-        tovrel::ReadingTextOf(reading, tovrel::UserClockText(reading.request.moment), language);
     json.Key("reading").Object().Member("in_table", reading.InTable());
     Moment(json, reading.civil);
-    ReportLines(json, text.report);
+    ReportLines(json, tovrel::ReportLinesOf(reading, tovrel::UserClockText(reading.request.moment), language));
     json.Key("steps");
-    Texts(json, text.steps);
+    Texts(json, tovrel::StepLinesOf(reading, language));
     json.Member("notice", tovrel::EntertainmentNotice(language));
     if (reading.InTable()) {
-        const tovrel::ClassicWords words = tovrel::ClassicWordsOf(reading, language);
         json.Member("moving_line", reading.Moving().Number()).Key("stages").Array();
         for (std::size_t i = 0; i < reading.stages.size(); ++i) {
-            Stage(json, tovrel::StageNames(language)[i], reading.stages[i], reading, words.judgements[i], language);
+            Stage(json, tovrel::StageNames(language)[i], reading.stages[i], reading, language);
         }
         json.End().Key("primary_lines").Array();
-        for (const auto& line : tovrel::LineWordsOf(reading.Primary(), language)) {
-            json.Object().Member("label", line.label).Member("text", line.text).End();
+        for (const tovrel::LinePlace line : tovrel::LinePlace::All()) {
+            json.Object().Member("label", tovrel::LineLabel(reading.Primary(), line, language)).End();
         }
         json.End();
         tovrel::WriteSeason(json, reading, language);

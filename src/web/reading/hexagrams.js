@@ -59,9 +59,15 @@ function verdictElements(verdict, text) {
   return elements;
 }
 
-// The figures of `reading` (the core's answer's) in `text`'s language; the
-// primary shows the words of line `chosenLine` (null: the moving line's).
+// Whether `reading` holds the classic's words (withClassicWords): the core's
+// answer has none.
+export const hasClassicWords = (reading) => reading.stages.every((stage) => 'judgement' in stage.hexagram);
+
+// The figures of `reading` (the core's answer's) in `text`'s language; with
+// the classic's words, the primary shows the words of line `chosenLine`
+// (null: the moving line's), each of its lines a control for its own.
 export function hexagramFigures(reading, text, chosenLine, onChoose) {
+  const worded = hasClassicWords(reading);
   const marks = marksOf(reading, text);
   return reading.stages.map((stage, index) => {
     const figure = document.createElement('figure');
@@ -78,8 +84,8 @@ export function hexagramFigures(reading, text, chosenLine, onChoose) {
     const drawing = drawingElement(stage, marks[index], text);
     const words = document.createElement('div');
     words.className = 'words';
-    words.append(wordsElement('judgement', text('judgement'), stage.hexagram.judgement));
-    if (index === 0) {
+    if (worded) words.append(wordsElement('judgement', text('judgement'), stage.hexagram.judgement));
+    if (worded && index === 0) {
       const lineWords = wordsElement('line-words', '', '');
       lineWords.setAttribute('aria-live', 'polite');
       lineChoices(

@@ -3,8 +3,7 @@
 // or that the core could not run; and the page's signal that it has shown it.
 
 import { byId, element } from '../app/dom.js';
-import { nextTask } from '../app/schedule.js';
-import { hexagramFigures } from './hexagrams.js';
+import { hasClassicWords, hexagramFigures } from './hexagrams.js';
 import { reportNodes } from './report.js';
 import { quotedMoment } from '../app/request.js';
 
@@ -17,11 +16,10 @@ function clockNote(answer, typed, text) {
   return '';
 }
 
-// Shows the answer's reading: its report at once, then the hexagrams in a task
-// of their own. `typed`: the moment came from the field; `chosenLine`: the
-// line of the primary whose words show (null: the moving line's);
-// `onChoose(line)` hears of a line chosen.
-export async function showReading(answer, { typed, chosenLine, onChoose }, text) {
+// Shows the answer's reading but for its hexagrams (showHexagrams): its
+// report, how it was cast, its request in the fields. `typed`: the moment
+// came from the field.
+export function showReading(answer, typed, text) {
   const reading = answer.reading;
   byId('message').hidden = true;
   const note = clockNote(answer, typed, text);
@@ -41,11 +39,20 @@ export async function showReading(answer, { typed, chosenLine, onChoose }, text)
   byId('keep').hidden = !reading.in_table;
   byId('hexagram-section').hidden = !reading.in_table;
   if (reading.in_table) {
-    await nextTask();
-    byId('hexagrams').replaceChildren(...hexagramFigures(reading, text, chosenLine, onChoose));
     byId('at-date').value = reading.moment.date;
     byId('at-time').value = reading.moment.time;
   }
+}
+
+// Shows the hexagrams of `reading`, with the classic's words where it has
+// them (withClassicWords); until then they are busy (aria-busy).
+// `chosenLine`: the line of the primary whose words show (null: the moving
+// line's); `onChoose(line)` hears of a line chosen.
+export function showHexagrams(reading, { chosenLine, onChoose }, text) {
+  const hexagrams = byId('hexagrams');
+  hexagrams.replaceChildren(...hexagramFigures(reading, text, chosenLine, onChoose));
+  if (hasClassicWords(reading)) hexagrams.removeAttribute('aria-busy');
+  else hexagrams.setAttribute('aria-busy', 'true');
 }
 
 // A character the asker wrote, as a message quotes it: one that shows no
