@@ -28,18 +28,30 @@ enum class GraphemeBreak : std::uint8_t {
 };
 
 struct BreakRun {
-    std::uint32_t first : 24;  // the run's first code point; it ends where the next begins
-    GraphemeBreak kind : 8;
+    char32_t first;  // the run's first code point; it ends where the next begins
+    GraphemeBreak kind;
 };
 
 constexpr std::array kRuns = std::to_array<BreakRun>({
 #include "grapheme_breaks.inc"
 });
 
+// The table as the program keeps it: the runs' first code points in one
+// array and their properties in another, which take less room apart (the
+// page fetches them before its first reading).
+template <typename T, typename Field>
+constexpr std::array<T, kRuns.size()> Column(Field field) {
+    std::array<T, kRuns.size()> column{};
+    for (std::size_t i = 0; i < kRuns.size(); ++i) column[i] = static_cast<T>(kRuns[i].*field);
+    return column;
+}
+constexpr auto kRunFirsts = Column<char32_t>(&BreakRun::first);
+constexpr auto kRunKinds = Column<GraphemeBreak>(&BreakRun::kind);
+
 GraphemeBreak BreakOf(char32_t c) {
-    const auto after = std::upper_bound(kRuns.begin(), kRuns.end(), c,
-                                        [](char32_t value, const BreakRun& run) { return value < run.first; });
-    return after == kRuns.begin() ? GraphemeBreak::kOther : std::prev(after)->kind;
+    const auto after = std::upper_bound(kRunFirsts.begin(), kRunFirsts.end(), c);
+    return after == kRunFirsts.begin() ? GraphemeBreak::kOther
+                                       : kRunKinds[static_cast<std::size_t>(after - kRunFirsts.begin() - 1)];
 }
 
 bool IsControl(GraphemeBreak b) {

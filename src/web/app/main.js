@@ -469,6 +469,9 @@ function firstEntry() {
 }
 
 async function start() {
+  // The script's own evaluation a task apart from the page's first work, so
+  // that neither is long on a phone's CPU.
+  await nextTask();
   const { lang } = requestFromAddress(window.location);
   const starting = startingLanguage(lang);
   const first = firstEntry();

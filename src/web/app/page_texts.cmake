@@ -5,7 +5,10 @@
 # with their names (its catalogues of the plum-blossom book's words, MATTERS,
 # in the same order) and the years of the calendar's table (CALENDAR,
 # lunar_calendar.hpp), written where a text says {first_year} and {last_year}.
-#  - with SCRIPT, writes all languages' texts into one module: kPageTexts, by
+#  - with SCRIPT and NAME, writes the texts of one part of the page (its FILES,
+#    of the LANGUAGES in order) into one module as they are: NAME, by
+#    language tag;
+#  - with SCRIPT alone, writes all languages' texts into one module: kPageTexts, by
 #    language tag (the LANGUAGES, whose texts are the FILES, in order), each
 #    with its "matters" ({ id: name } in the book's order), and the page's
 #    VERSION, kVersion;
@@ -16,11 +19,14 @@
 #    none chosen.
 # cmake -DSCRIPT=texts.js "-DLANGUAGES=zh-CN;zh-TW" "-DFILES=a.json;b.json" "-DCORE_TEXTS=a.inc;b.inc"
 #       "-DMATTERS=a.inc;b.inc" -DCALENDAR=lunar_calendar.hpp -DVERSION=1.3.0 -P page_texts.cmake
+# cmake -DSCRIPT=journal_texts.js -DNAME=kJournalTexts "-DLANGUAGES=zh-CN;zh-TW" "-DFILES=a.json;b.json" -P page_texts.cmake
 # cmake -DHTML=index.html -DTEMPLATE=index.html.in -DTEXTS=texts.zh-CN.json -DCORE_TEXTS=zh-CN.inc
 #       -DMATTERS=matters.zh-CN.inc -DCALENDAR=lunar_calendar.hpp -P page_texts.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/table_years.cmake)
-tovrel_table_years(${CALENDAR} FIRST_YEAR LAST_YEAR)
+if(NOT NAME)
+  tovrel_table_years(${CALENDAR} FIRST_YEAR LAST_YEAR)
+endif()
 
 # The matters of the catalogue `inc` as JSON ({ id: name }), and as options,
 # money chosen.
@@ -57,7 +63,18 @@ function(page_texts file core_texts matters out)
   set(${out} "${texts}" PARENT_SCOPE)
 endfunction()
 
-if(SCRIPT)
+if(SCRIPT AND NAME)
+  # A part's own texts (NAME, such as the journal's kJournalTexts), by language
+  # tag, as they are.
+  set(script "// The texts of a part of the page in each language, made from its texts.zh-CN.json when the page was built.\n")
+  string(APPEND script "export const ${NAME} = {\n")
+  foreach(language file IN ZIP_LISTS LANGUAGES FILES)
+    file(READ ${file} texts)
+    string(STRIP "${texts}" texts)
+    string(APPEND script "  '${language}': ${texts},\n")
+  endforeach()
+  file(WRITE ${SCRIPT} "${script}};\n")
+elseif(SCRIPT)
   set(script "// The page's texts in each language, made from texts.zh-CN.json when the page was built.\n")
   string(APPEND script "export const kPageTexts = {\n")
   foreach(language file core_texts matters IN ZIP_LISTS LANGUAGES FILES CORE_TEXTS MATTERS)

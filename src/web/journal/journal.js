@@ -10,12 +10,18 @@
 
 import { byId, element } from '../app/dom.js';
 import { download } from '../app/download.js';
+import { textFrom } from '../app/page_text.js';
 import { entryOfAnswer } from './journal_entry.js';
 import { entriesOfLots, journalCsv, journalJson, JournalFileFault } from './journal_file.js';
 import { lotsOfFile } from './journal_import.js';
 import { openJournal, StorageFailure } from './journal_store.js';
+import { kJournalTexts } from './journal_texts.js';
 import { tallyChart, tallyOf, tallyWords } from './tally.js';
 import { nextTask } from '../app/schedule.js';
+
+// The page's text function `text` with the journal's own texts (which come
+// with it, not with the page's first script) in the same language.
+const withJournalTexts = (text) => textFrom({ ...text.texts, ...kJournalTexts[text.language] }, text.language);
 
 // The kind of a storage failure: 'unavailable', 'full' or 'failed'.
 const failureKind = (error) => (error instanceof StorageFailure ? error.kind : 'failed');
@@ -72,12 +78,13 @@ const today = () => {
 };
 
 export class JournalView {
-  // `text()` gives the page's texts in its language now; `verdicts()` the five
-  // verdicts ({ id, name }) in it; `version` is the page's; `onOpen(entry)`
-  // casts an entry's request; `readQuestion(text)` cleans a question as the
-  // core does ({ question, too_long }).
+  // `text()` gives the page's texts in its language now (this.text() those
+  // with the journal's); `verdicts()` the five verdicts ({ id, name }) in it;
+  // `version` is the page's; `onOpen(entry)` casts an entry's request;
+  // `readQuestion(text)` cleans a question as the core does ({ question,
+  // too_long }).
   constructor({ text, verdicts, version, onOpen, readQuestion }) {
-    Object.assign(this, { text, verdicts, version, onOpen, readQuestion });
+    Object.assign(this, { text: () => withJournalTexts(text()), verdicts, version, onOpen, readQuestion });
     this.journal = null;
     this.entries = [];
     this.failure = null;
