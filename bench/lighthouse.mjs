@@ -47,10 +47,14 @@ try {
         tbt: audit('total-blocking-time'),
         cls: audit('cumulative-layout-shift'),
         fcp: audit('first-contentful-paint'),
+        // How fast Lighthouse found this machine (its own measure, which its
+        // simulated timings scale by).
+        benchmark: lhr.environment.benchmarkIndex,
       };
       console.log(
         `run ${i + 1}: performance ${result.score}, LCP ${result.lcp.toFixed(0)} ms, ` +
-          `TBT ${result.tbt.toFixed(0)} ms, CLS ${result.cls.toFixed(3)}, FCP ${result.fcp.toFixed(0)} ms`,
+          `TBT ${result.tbt.toFixed(0)} ms, CLS ${result.cls.toFixed(3)}, FCP ${result.fcp.toFixed(0)} ms, ` +
+          `benchmark index ${result.benchmark.toFixed(0)}`,
       );
       results.push(result);
     } finally {
@@ -63,5 +67,5 @@ try {
 const of = (key) => median(results.map((result) => result[key]));
 console.log(
   `SUMMARY web_lighthouse score ${of('score')} lcp ${of('lcp').toFixed(0)} tbt ${of('tbt').toFixed(0)} ` +
-    `cls ${of('cls').toFixed(3)} fcp ${of('fcp').toFixed(0)}`,
+    `cls ${of('cls').toFixed(3)} fcp ${of('fcp').toFixed(0)} benchmark_index ${of('benchmark').toFixed(0)}`,
 );

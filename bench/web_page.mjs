@@ -8,12 +8,19 @@
 // - the time from the start of loading to the report shown, in a new tab,
 //   the median of `loads` loads, with the time to DOMContentLoaded beside it;
 // - on a phone's CPU (4× slower), the longest task of the page's thread from
-//   the start of loading to the report shown, the median of 5 loads;
+//   the start of loading to the report shown, the median of 5 loads; and in
+//   the same loads the longest from the report shown until the page's later
+//   part has come and done its first work (the classic's words shown, the
+//   journal opened, the picture readied);
 // - on that CPU, 保存图片 for the worked example with its link and QR code
 //   (the page at a public address, through the test server as a proxy): the
 //   time from the finger's press to the PNG file, once the page has readied
 //   the picture while the user reads, and the longest task in that time; the
-//   median of 5.
+//   median of 5;
+// - on that CPU, each tap's latency (the Event Timing API's duration of the
+//   interaction, from the press to the next paint, as INP counts it): 起卦
+//   with a question, numbers and a matter, 繁, 简, a line of the primary
+//   tapped for its words, 记下这一卦; the median of 5 pages.
 //
 // node web_page.mjs SITE_DIR CHROMIUM [LOADS]
 
@@ -56,6 +63,60 @@ const kLongestBeforeReport = `(() => {
   const shown = performance.getEntriesByName('tovrel-shown')[0].startTime;
   return Math.max(0, ...window.tovrelLongTasks.filter((task) => task.startTime < shown).map((task) => task.duration));
 })()`;
+
+// The longest task from the report shown until the page's later part has done
+// its first work; 0 where none was over 50 ms.
+const kLongestAfterReport = `(async () => {
+  const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  await window.tovrelPrepared;
+  while (!document.documentElement.dataset.journal || document.getElementById('hexagrams').hasAttribute('aria-busy')) {
+    await frame();
+  }
+  await frame();  // the long tasks observed reach the list
+  const shown = performance.getEntriesByName('tovrel-shown')[0].startTime;
+  return Math.max(0, ...window.tovrelLongTasks.filter((task) => task.startTime >= shown).map((task) => task.duration));
+})()`;
+
+// Watches the page's interactions: window.tovrelLatency() gives the longest
+// interaction since it was last asked, in ms (the Event Timing API's
+// duration, which holds the press, its handling and the next paint).
+const kWatchInteractions = `(window.tovrelEvents = [], new PerformanceObserver((list) =>
+  window.tovrelEvents.push(...list.getEntries().filter((entry) => entry.interactionId > 0)))
+  .observe({ type: 'event', durationThreshold: 16 }),
+  window.tovrelLatency = async () => {
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50)));
+    const longest = Math.max(0, ...window.tovrelEvents.map((entry) => entry.duration));
+    window.tovrelEvents = [];
+    return longest;
+  }, 0)`;
+
+// The latency of each tap the page answers, on `tab` once its later part has
+// done its first work: { tap: ms }.
+async function tapLatencies(tab) {
+  await tab.evaluate(kLongestAfterReport);
+  await tab.evaluate(kWatchInteractions);
+  const latencies = {};
+  const tapped = async (name, act) => {
+    await act();
+    latencies[name] = await tab.evaluate('window.tovrelLatency()');
+  };
+  const shownAfter = async (selector) => {
+    const shown = await tab.nextShown();
+    await tab.click(selector);
+    await shown.state;
+  };
+  await tab.evaluate(`(() => {
+    document.getElementById('question').value = '这笔生意能否赚钱？';
+    document.getElementById('numbers').value = '3 8';
+    document.getElementById('matter').value = 'illness';
+  })()`);
+  await tapped('cast', () => shownAfter('#ask-cast'));
+  await tapped('traditional', () => shownAfter('#traditional'));
+  await tapped('simplified', () => shownAfter('#simplified'));
+  await tapped('line', () => tab.click('#hexagrams figure .line-choice[data-choice="3"]'));
+  await tapped('keep', () => tab.click('#keep'));
+  return latencies;
+}
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -103,7 +164,9 @@ const browser = await Browser.launch(chromium, { proxy: server.origin });
 const times = [];
 const parsed = [];
 const longest = [];
+const longestAfter = [];
 const pictures = [];
+const taps = [];
 const fetched = {};
 try {
   // A first visit in a browser of its own: nothing kept, no service worker yet.
@@ -128,6 +191,7 @@ try {
   for (let i = 0; i < 5; ++i) {
     const tab = await opened(browser, url, { cpuSlowdown: 4, scripts: [kWatch] });
     longest.push(await tab.evaluate(kLongestBeforeReport));
+    longestAfter.push(await tab.evaluate(kLongestAfterReport));
     await tab.close();
   }
   for (let i = 0; i < 5; ++i) {
@@ -136,6 +200,12 @@ try {
       scripts: [kWatch],
     });
     pictures.push(await pictureTime(tab));
+    await tab.close();
+  }
+  for (let i = 0; i < 5; ++i) {
+    const tab = await opened(browser, url, { cpuSlowdown: 4, scripts: [kWatch] });
+    taps.push(await tapLatencies(tab));
+    await tab.evaluate('localStorage.clear()');
     await tab.close();
   }
 } finally {
@@ -171,10 +241,22 @@ console.log(
 console.log(`longest tasks at 4x slower CPU ${longest.map((t) => t.toFixed(0)).join(' ')} ms (0: none over 50 ms)`);
 console.log(`SUMMARY web_longest_task_ms median ${median(longest).toFixed(0)}`);
 console.log(
+  `longest tasks after the report, its later part coming, ${longestAfter.map((t) => t.toFixed(0)).join(' ')} ms`,
+);
+console.log(`SUMMARY web_longest_task_after_report_ms median ${median(longestAfter).toFixed(0)}`);
+console.log(
   `保存图片 at 4x slower CPU ${pictures.map(({ ms }) => ms.toFixed(0)).join(' ')} ms, longest tasks ` +
     `${pictures.map(({ longest: task }) => task.toFixed(0)).join(' ')} ms`,
 );
 console.log(
   `SUMMARY web_picture_ms median ${median(pictures.map(({ ms }) => ms)).toFixed(0)} ` +
     `longest_task ${Math.max(...pictures.map(({ longest: task }) => task)).toFixed(0)}`,
+);
+const tapNames = Object.keys(taps[0]);
+for (const name of tapNames) {
+  console.log(`tap ${name} at 4x slower CPU ${taps.map((tap) => tap[name].toFixed(0)).join(' ')} ms`);
+}
+console.log(
+  `SUMMARY web_tap_latency_ms ${tapNames.map((name) => `${name} ${median(taps.map((tap) => tap[name])).toFixed(0)}`).join(' ')} ` +
+    `longest ${Math.max(...tapNames.map((name) => median(taps.map((tap) => tap[name])))).toFixed(0)}`,
 );
