@@ -20,7 +20,10 @@
 // - on that CPU, each tap's latency (the Event Timing API's duration of the
 //   interaction, from the press to the next paint, as INP counts it): 起卦
 //   with a question, numbers and a matter, 繁, 简, a line of the primary
-//   tapped for its words, 记下这一卦; the median of 5 pages.
+//   tapped for its words, 记下这一卦; the median of 5 pages;
+// - on that CPU, with 1,000 entries kept in 我的卦: the longest task from the
+//   report until the journal is drawn, and a key typed into 按所问查找
+//   answered; the median of 5 pages.
 //
 // node web_page.mjs SITE_DIR CHROMIUM [LOADS]
 
@@ -118,6 +121,68 @@ async function tapLatencies(tab) {
   return latencies;
 }
 
+// Keeps 1,000 readings in 我的卦 through the page on `tab`: one kept with
+// 记下这一卦, exported, and imported again as a thousand.
+async function keepAThousand(tab) {
+  await tab.evaluate(kLongestAfterReport);
+  await tab.click('#keep');
+  await tab.evaluate(`new Promise((resolve) => {
+    const look = () => (document.querySelectorAll('#journal-entries .entry').length > 0 ? resolve() : setTimeout(look, 20));
+    look();
+  })`);
+  const journal = JSON.parse(
+    await tab.evaluate(`new Promise((resolve) => {
+      const create = URL.createObjectURL;
+      URL.createObjectURL = (file) => {
+        URL.createObjectURL = create;
+        file.text().then(resolve);
+        return create(file);
+      };
+      document.getElementById('export-json').click();
+    })`),
+  );
+  const [entry] = journal.entries;
+  journal.entries = Array.from({ length: 1000 }, (_, i) => ({
+    ...entry,
+    id: `bench-${i}`,
+    kept: entry.kept - i * 60_000,
+  }));
+  await tab.evaluate(`new Promise((resolve) => {
+    const journal = document.getElementById('journal');
+    let began = false;
+    new MutationObserver((changes, observer) => {
+      if (journal.hasAttribute('aria-busy')) {
+        began = true;
+      } else if (began) {
+        observer.disconnect();
+        resolve();
+      }
+    }).observe(journal, { attributes: true, attributeFilter: ['aria-busy'] });
+    const field = document.getElementById('import-file');
+    const files = new DataTransfer();
+    files.items.add(new File([${JSON.stringify(JSON.stringify(journal))}], 'bench.json', { type: 'application/json' }));
+    field.files = files.files;
+    field.dispatchEvent(new Event('change'));
+  })`);
+}
+
+// With 1,000 entries kept: the longest task from the report until the journal
+// is drawn, and the latency of a key typed into 按所问查找.
+async function largeJournal(tab) {
+  const opened = await tab.evaluate(kLongestAfterReport);
+  await tab.evaluate(kWatchInteractions);
+  await tab.evaluate(`document.getElementById('journal-search').focus()`);
+  for (const type of ['keyDown', 'keyUp']) {
+    await tab.send('Input.dispatchKeyEvent', {
+      type,
+      key: 'a',
+      code: 'KeyA',
+      text: type === 'keyDown' ? 'a' : undefined,
+    });
+  }
+  return { opened, search: await tab.evaluate('window.tovrelLatency()') };
+}
+
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   const middle = Math.floor(sorted.length / 2);
@@ -167,6 +232,7 @@ const longest = [];
 const longestAfter = [];
 const pictures = [];
 const taps = [];
+const journals = [];
 const fetched = {};
 try {
   // A first visit in a browser of its own: nothing kept, no service worker yet.
@@ -206,6 +272,15 @@ try {
     const tab = await opened(browser, url, { cpuSlowdown: 4, scripts: [kWatch] });
     taps.push(await tapLatencies(tab));
     await tab.evaluate('localStorage.clear()');
+    await tab.close();
+  }
+  // Last: the journal stays in this browser's profile.
+  const keeper = await opened(browser, url, { scripts: [kWatch] });
+  await keepAThousand(keeper);
+  await keeper.close();
+  for (let i = 0; i < 5; ++i) {
+    const tab = await opened(browser, url, { cpuSlowdown: 4, scripts: [kWatch] });
+    journals.push(await largeJournal(tab));
     await tab.close();
   }
 } finally {
@@ -259,4 +334,13 @@ for (const name of tapNames) {
 console.log(
   `SUMMARY web_tap_latency_ms ${tapNames.map((name) => `${name} ${median(taps.map((tap) => tap[name])).toFixed(0)}`).join(' ')} ` +
     `longest ${Math.max(...tapNames.map((name) => median(taps.map((tap) => tap[name])))).toFixed(0)}`,
+);
+console.log(
+  `1,000 entries kept, at 4x slower CPU: longest task until the journal is drawn ` +
+    `${journals.map(({ opened: ms }) => ms.toFixed(0)).join(' ')} ms, a key in the search ` +
+    `${journals.map(({ search }) => search.toFixed(0)).join(' ')} ms`,
+);
+console.log(
+  `SUMMARY web_large_journal_ms opened ${median(journals.map(({ opened: ms }) => ms)).toFixed(0)} ` +
+    `search ${median(journals.map(({ search }) => search)).toFixed(0)}`,
 );

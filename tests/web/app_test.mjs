@@ -468,14 +468,14 @@ const kNewerAsked = `new Promise((resolve) => {
 })`;
 
 // The names of the caches that keep builds of the page, and the files the
-// first one keeps with its style sheet's text.
+// first one keeps with the text of its later part (later.js).
 const kKept = `(async () => {
   const names = (await caches.keys())
     .filter((name) => name.startsWith('tovrel ') && !name.endsWith(' records') && !name.endsWith(' active'));
   const cache = await caches.open(names[0]);
   const files = (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
-  const style = await cache.match('style.css');
-  return { names, files, style: style ? await style.text() : 'none' };
+  const later = await cache.match('later.js');
+  return { names, files, later: later ? await later.text() : 'none' };
 })()`;
 
 // A host that lets browsers keep its files for an hour, as most do: a new
@@ -497,7 +497,7 @@ async function newVersions(browsers) {
     rebuild(next, '第二版');
     const half = copyOfSite('half');
     rebuild(half, '第二版');
-    for (const file of ['style.css', 'style.css.gz', 'style.css.br']) {
+    for (const file of ['later.js', 'later.js.gz', 'later.js.br']) {
       // one old file on the way
       cpSync(path.join(first, file), path.join(half, file));
     }
@@ -526,12 +526,12 @@ async function newVersions(browsers) {
     // Chromium sends every request of a page whose worker has just changed past
     // the worker, to the network (its resource timing says so: no workerStart);
     // then the worker is asked which build is the page's.
-    const answered = await tab.evaluate(`fetch('style.css?asked').then((response) => response.text()).then((text) => ({
-      text, throughWorker: performance.getEntriesByName(new URL('style.css?asked', location.href).href)[0].workerStart > 0,
+    const answered = await tab.evaluate(`fetch('later.js?asked').then((response) => response.text()).then((text) => ({
+      text, throughWorker: performance.getEntriesByName(new URL('later.js?asked', location.href).href)[0].workerStart > 0,
     }))`);
     if (answered.throughWorker) {
       check(
-        answered.text === readFileSync(path.join(first, 'style.css'), 'utf8'),
+        answered.text === readFileSync(path.join(first, 'later.js'), 'utf8'),
         'the page already open is still answered from its own build',
       );
     } else {
@@ -555,7 +555,7 @@ async function newVersions(browsers) {
     );
     check(
       kept.files.join() === siteFiles(next).sort().join() &&
-        kept.style === readFileSync(path.join(next, 'style.css'), 'utf8'),
+        kept.later === readFileSync(path.join(next, 'later.js'), 'utf8'),
       "it holds the new version's files only",
       kept.files.join(),
     );

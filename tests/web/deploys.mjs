@@ -33,13 +33,13 @@ export class Deploys {
   }
 
   // Makes the page in `folder` a new build: its page marked as `mark`
-  // (kBuildMark reads it) and its style sheet changed, and its service worker
+  // (kBuildMark reads it) and its later part (later.js) changed, and its service worker
   // written for them as the build writes it, each with its compressed copies.
   rebuild(folder, mark) {
     const change = (file, edit) =>
       writeWithCopies(path.join(folder, file), edit(readFileSync(path.join(folder, file), 'utf8')));
     change('index.html', (html) => html.replace('<html ', `<html data-build="${mark}" `));
-    change('style.css', (css) => `${css}/* ${mark} */\n`);
+    change('later.js', (script) => `${script}/* ${mark} */\n`);
     const run = spawnSync(
       this.cmake,
       [

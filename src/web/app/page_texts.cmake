@@ -15,13 +15,14 @@
 #  - with HTML, writes the page (index.html) from its TEMPLATE, each
 #    @TEXT_key@ the key's simplified text, escaped for HTML, @FIRST_YEAR@
 #    and @LAST_YEAR@ the table's years, @MATTER_OPTIONS@ the matters as the
-#    options of a <select>, money chosen, and @MATTER_CHOICES@ the same with
-#    none chosen.
+#    options of a <select>, money chosen, @MATTER_CHOICES@ the same with
+#    none chosen, @STYLE_SHEET@ the style sheet STYLE and @STYLE_DIGEST@ its
+#    SHA-256 digest in base64, as a content security policy names it.
 # cmake -DSCRIPT=texts.js "-DLANGUAGES=zh-CN;zh-TW" "-DFILES=a.json;b.json" "-DCORE_TEXTS=a.inc;b.inc"
 #       "-DMATTERS=a.inc;b.inc" -DCALENDAR=lunar_calendar.hpp -DVERSION=1.3.0 -P page_texts.cmake
 # cmake -DSCRIPT=journal_texts.js -DNAME=kJournalTexts "-DLANGUAGES=zh-CN;zh-TW" "-DFILES=a.json;b.json" -P page_texts.cmake
 # cmake -DHTML=index.html -DTEMPLATE=index.html.in -DTEXTS=texts.zh-CN.json -DCORE_TEXTS=zh-CN.inc
-#       -DMATTERS=matters.zh-CN.inc -DCALENDAR=lunar_calendar.hpp -P page_texts.cmake
+#       -DMATTERS=matters.zh-CN.inc -DCALENDAR=lunar_calendar.hpp -DSTYLE=style.css -P page_texts.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/table_years.cmake)
 if(NOT NAME)
@@ -45,6 +46,35 @@ function(matters_of inc json_out options_out)
   endforeach()
   set(${json_out} "${json}" PARENT_SCOPE)
   set(${options_out} "${options}" PARENT_SCOPE)
+endfunction()
+
+# The base64 form of a digest written in hexadecimal `hex`.
+function(base64_of_hex hex out)
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  string(LENGTH "${hex}" length)
+  set(base64 "")
+  # Three bytes (six digits) at a time, four characters each; the last group
+  # of one or two bytes padded with '='.
+  foreach(begin RANGE 0 ${length} 6)
+    if(begin EQUAL length)
+      break()
+    endif()
+    string(SUBSTRING "${hex}" ${begin} 6 group)
+    string(LENGTH "${group}" digits)
+    math(EXPR value "0x${group} << (4 * (6 - ${digits}))")
+    math(EXPR characters "${digits} / 2 + 1")
+    foreach(shift 18 12 6 0)
+      if(characters GREATER 0)
+        math(EXPR index "(${value} >> ${shift}) & 63")
+        string(SUBSTRING "${alphabet}" ${index} 1 character)
+        string(APPEND base64 "${character}")
+        math(EXPR characters "${characters} - 1")
+      else()
+        string(APPEND base64 "=")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${base64}" PARENT_SCOPE)
 endfunction()
 
 # The texts of `file` (JSON) with the core's notice from `core_texts`, the
@@ -88,6 +118,10 @@ else()
   page_texts(${TEXTS} ${CORE_TEXTS} ${MATTERS} texts)
   matters_of(${MATTERS} matters_json MATTER_OPTIONS)
   string(REPLACE " selected>" ">" MATTER_CHOICES "${MATTER_OPTIONS}")
+  file(READ ${STYLE} STYLE_SHEET)
+  string(STRIP "${STYLE_SHEET}" STYLE_SHEET)
+  string(SHA256 digest "${STYLE_SHEET}")
+  base64_of_hex(${digest} STYLE_DIGEST)
   string(JSON count LENGTH "${texts}")
   math(EXPR last "${count} - 1")
   foreach(i RANGE ${last})
