@@ -31,7 +31,7 @@ import { readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 
 import { Browser } from '../tests/web/chromium.mjs';
-import { kPublicHost } from '../tests/web/driving.mjs';
+import { importedFile, kPublicHost } from '../tests/web/driving.mjs';
 import { StaticServer } from '../tests/web/static_server.mjs';
 
 const [siteDir, chromium, loadsArgument = '10'] = process.argv.slice(2);
@@ -147,23 +147,9 @@ async function keepAThousand(tab) {
     id: `bench-${i}`,
     kept: entry.kept - i * 60_000,
   }));
-  await tab.evaluate(`new Promise((resolve) => {
-    const journal = document.getElementById('journal');
-    let began = false;
-    new MutationObserver((changes, observer) => {
-      if (journal.hasAttribute('aria-busy')) {
-        began = true;
-      } else if (began) {
-        observer.disconnect();
-        resolve();
-      }
-    }).observe(journal, { attributes: true, attributeFilter: ['aria-busy'] });
-    const field = document.getElementById('import-file');
-    const files = new DataTransfer();
-    files.items.add(new File([${JSON.stringify(JSON.stringify(journal))}], 'bench.json', { type: 'application/json' }));
-    field.files = files.files;
-    field.dispatchEvent(new Event('change'));
-  })`);
+  await tab.evaluate(
+    importedFile(`new File([${JSON.stringify(JSON.stringify(journal))}], 'bench.json', { type: 'application/json' })`),
+  );
 }
 
 // With 1,000 entries kept: the longest task from the report until the journal

@@ -40,6 +40,27 @@ export function frozenClockScript(clock) {
 export const kPolicyViolations = `document.addEventListener('securitypolicyviolation', (event) => console.error(
   \`securitypolicyviolation: \${event.violatedDirective} \${event.blockedURI}\`));`;
 
+// An expression that hands the file `file` (an expression) to the journal's
+// import field, as the field hands over a file chosen, and resolves to what the
+// page says once the journal is no longer busy with it.
+export const importedFile = (file) => `new Promise((resolve) => {
+  const journal = document.getElementById('journal');
+  let began = false;
+  new MutationObserver((changes, observer) => {
+    if (journal.hasAttribute('aria-busy')) {
+      began = true;
+    } else if (began) {
+      observer.disconnect();
+      resolve(document.getElementById('journal-status').textContent);
+    }
+  }).observe(journal, { attributes: true, attributeFilter: ['aria-busy'] });
+  const field = document.getElementById('import-file');
+  const files = new DataTransfer();
+  files.items.add(${file});
+  field.files = files.files;
+  field.dispatchEvent(new Event('change'));
+})`;
+
 // The page's signals, on top of an engine's evaluate(expression): its
 // data-state, and its performance mark tovrel-shown, made each time it shows
 // what it casts. Expressions only, no statements: WebKit's driver takes

@@ -15,6 +15,7 @@ import path from 'node:path';
 
 import { check, finishChecks, skipped } from './checks.mjs';
 import { Deploys, kBuildMark, kControlled, kUpdateSettled } from './deploys.mjs';
+import { importedFile } from './driving.mjs';
 import { Browsers } from './engines.mjs';
 import { StaticServer } from './static_server.mjs';
 
@@ -122,23 +123,7 @@ async function imported(tab, name, content) {
     name === null
       ? 'window.tovrelFile'
       : `new File([${JSON.stringify(content)}], ${JSON.stringify(name)}, { type: 'application/json' })`;
-  return tab.evaluate(`new Promise((resolve) => {
-    const journal = document.getElementById('journal');
-    let began = false;
-    new MutationObserver((changes, observer) => {
-      if (journal.hasAttribute('aria-busy')) {
-        began = true;
-      } else if (began) {
-        observer.disconnect();
-        resolve(document.getElementById('journal-status').textContent);
-      }
-    }).observe(journal, { attributes: true, attributeFilter: ['aria-busy'] });
-    const field = document.getElementById('import-file');
-    const files = new DataTransfer();
-    files.items.add(${file});
-    field.files = files.files;
-    field.dispatchEvent(new Event('change'));
-  })`);
+  return tab.evaluate(importedFile(file));
 }
 
 // The JSON export's entries.
