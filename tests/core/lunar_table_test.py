@@ -14,17 +14,20 @@ usage: lunar_table_test.py REPO_ROOT
 Needs Debian's python3-erfa, libnova-0.16-0 and python3-lunardate."""
 
 import datetime
-import importlib.util
+import importlib
 import os
 import sys
 
 # Debian's python3-erfa and python3-lunardate are on the system interpreter's
 # path only: a python3 of its own (pyenv, a virtual environment) hands over.
-if not all(importlib.util.find_spec(name) for name in ('erfa', 'lunardate')) and \
-        os.path.exists('/usr/bin/python3') and os.path.realpath(sys.executable) != os.path.realpath('/usr/bin/python3'):
+try:
+    import erfa  # noqa: F401
+    import lunardate
+except ImportError:
+    if not os.path.exists('/usr/bin/python3') or \
+            os.path.realpath(sys.executable) == os.path.realpath('/usr/bin/python3'):
+        raise
     os.execv('/usr/bin/python3', ['/usr/bin/python3'] + sys.argv)
-
-import lunardate  # noqa: E402
 
 # The lunar year 2099 is the Observatory's (and lunardate's) last.
 ORACLE_END = datetime.date(2100, 2, 8)
@@ -39,10 +42,8 @@ DISPUTED_TERMS = [(270, datetime.date(2021, 12, 21)), (0, datetime.date(2051, 3,
 
 def load_generator(root):
     sys.dont_write_bytecode = True  # leave no cache in the tree
-    spec = importlib.util.spec_from_file_location('lunar_table', os.path.join(root, 'scripts', 'lunar_table.py'))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    sys.path.insert(0, os.path.join(root, 'scripts'))
+    return importlib.import_module('lunar_table')
 
 
 def oracle_code(day):
