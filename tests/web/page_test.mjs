@@ -325,6 +325,15 @@ async function badAddresses(browsers) {
   return tab;
 }
 
+// The parts of each hexagram's figure (its caption, drawing, verdict, the
+// book's sentence, the classic's words) that lie over one another, named.
+const overlappingParts = `[...document.querySelectorAll('#hexagrams figure')].flatMap((figure) => {
+  const parts = [...figure.children].map((part) => [part.className || part.tagName, part.getBoundingClientRect()]);
+  return parts.flatMap(([a, ra], i) => parts.slice(i + 1)
+    .filter(([, rb]) => ra.left < rb.right && rb.left < ra.right && ra.top < rb.bottom && rb.top < ra.bottom)
+    .map(([b]) => figure.querySelector('.name').textContent + ': ' + a + ' over ' + b));
+})`;
+
 // The field: labelled, reached with the keyboard, and cast in place with an
 // address of its own; back and forward show the earlier readings.
 async function momentField(browsers) {
@@ -370,6 +379,9 @@ async function momentField(browsers) {
   const firstLine = async () => (await tab.evaluate(reportLines))[0];
   check((await firstLine()).startsWith('庚子鼠闰四初一 巳时'), 'for 庚子鼠闰四初一 巳时', await firstLine());
   check((await tab.evaluate(figures))[0].name === '水雷屯', 'with its hexagrams');
+  await tab.classicWords();
+  const overlaps = await tab.evaluate(overlappingParts);
+  check(overlaps.length === 0, "at 1280 px, no part of a hexagram's figure lies over another", overlaps.join('\n'));
   await tab.screenshot(shot('page-1280x800'));
 
   let shown = await tab.nextShown();
