@@ -8,7 +8,7 @@ root=$1
 . "$(dirname "$0")/prologue.sh"
 cd "$root" || exit 1
 # Files the build writes, which the README names as a user finds them.
-built=" index.html page.js later.js page-disk.js picture-worker.js journal-reader.js sw.js tovrel.webmanifest SHA256SUMS README.txt "
+built=" index.html page.js core-worker.js later.js page-disk.js picture-worker.js journal-reader.js sw.js tovrel.webmanifest SHA256SUMS README.txt "
 checked=0
 while IFS= read -r name; do
   checked=$((checked + 1))

@@ -101,47 +101,75 @@ async function whileTheCoreLoads(browsers, origin, dark) {
   return tab;
 }
 
-// Every way the core can fail shows the page's own message, and says so in data-state.
+// The page's folder with `script` run first in the core's worker, as a copy
+// in a folder of its own (the worker's compressed copies gone, so that it is
+// served as changed).
+function siteWithCoreWorkerScript(script) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'tovrel-site-'));
+  cpSync(siteDir, folder, { recursive: true });
+  const worker = path.join(folder, 'core-worker.js');
+  writeFileSync(worker, `${script}\n${readFileSync(worker, 'utf8')}`);
+  for (const suffix of ['.br', '.gz']) rmSync(worker + suffix);
+  return folder;
+}
+
+// Every way the core can fail shows the page's own message, and says so in
+// data-state: what fails in the page's thread (made to fail by a script run
+// before the page's own) and what fails in the core's worker (by a script at
+// the head of the worker's).
 async function coreFailures(browsers, origin) {
-  if (!browsers.can('scripts')) return skipped("the core failing: no script can run before the page's own");
-  // What failed, the script that makes it fail, and the reason the page gives.
+  // What failed, where, the script that makes it fail, and the reason the page gives.
   const cases = [
-    ['no WebAssembly', 'delete globalThis.WebAssembly;', '此浏览器不支持 WebAssembly'],
-    [
-      'WebAssembly refused',
-      'WebAssembly.instantiate = WebAssembly.instantiateStreaming = () => Promise.reject(new Error("refused"));',
-      '页面的文件不全',
-    ],
+    ['no WebAssembly', 'page', 'delete globalThis.WebAssembly;', '此浏览器不支持 WebAssembly'],
     [
       'the core not fetched',
+      'page',
       'window.fetch = () => Promise.reject(new TypeError("Failed to fetch"));',
       '页面的文件不全',
     ],
     [
+      'WebAssembly refused',
+      'worker',
+      'WebAssembly.instantiate = WebAssembly.instantiateStreaming = () => Promise.reject(new Error("refused"));',
+      '页面的文件不全',
+    ],
+    [
       'an answer that does not parse',
+      'worker',
       'JSON.parse = () => { throw new SyntaxError("garbled"); };',
       '起卦的程序没有给出结果',
     ],
   ];
   const tabs = [];
-  for (const [what, script, reason] of cases) {
-    const tab = await browsers.newPage({ ...kPhone, scripts: [script] });
-    check(
-      (await tab.open(`${origin}/index.html?at=2019-01-06T09:29:55`)) === 'error',
-      `${what}: the page says it failed`,
-    );
-    const shown = await tab.evaluate(`({
-      message: document.getElementById('message').hidden ? '' : document.getElementById('message').textContent,
-      report: document.getElementById('report-section').hidden,
-      form: getComputedStyle(document.getElementById('another')).display,
-    })`);
-    check(
-      shown.message.startsWith(kLoadFailed) && shown.message.includes(reason) && shown.report && shown.form === 'none',
-      `${what}: its message alone shows, and says ${reason}`,
-      JSON.stringify(shown),
-    );
-    await tab.close();
-    tabs.push(tab);
+  for (const [what, where, script, reason] of cases) {
+    if (where === 'page' && !browsers.can('scripts')) {
+      skipped(`${what}: no script can run before the page's own`);
+      continue;
+    }
+    const folder = where === 'worker' ? siteWithCoreWorkerScript(script) : null;
+    const server = folder ? await StaticServer.start(folder) : null;
+    try {
+      const tab = await browsers.newPage({ ...kPhone, scripts: where === 'page' ? [script] : [] });
+      check(
+        (await tab.open(`${server ? server.origin : origin}/index.html?at=2019-01-06T09:29:55`)) === 'error',
+        `${what}: the page says it failed`,
+      );
+      const shown = await tab.evaluate(`({
+        message: document.getElementById('message').hidden ? '' : document.getElementById('message').textContent,
+        report: document.getElementById('report-section').hidden,
+        form: getComputedStyle(document.getElementById('another')).display,
+      })`);
+      check(
+        shown.message.startsWith(kLoadFailed) && shown.message.includes(reason) && shown.report && shown.form === 'none',
+        `${what}: its message alone shows, and says ${reason}`,
+        JSON.stringify(shown),
+      );
+      await tab.close();
+      tabs.push(tab);
+    } finally {
+      if (server) await server.stop();
+      if (folder) rmSync(folder, { recursive: true });
+    }
   }
   return tabs;
 }

@@ -28,7 +28,9 @@ const readQuestion = (text) => {
   return [...question].length > 100 ? { question: '', too_long: true } : { question, too_long: false };
 };
 const kMatterIds = ['weather', 'affairs', 'fame', 'money', 'lost', 'illness']; // enough of the eighteen
-const rules = { readQuestion, verdictIds: kVerdictIds, matterIds: kMatterIds };
+// As the page's core reads them: all of a lot's at once, in another thread.
+const readQuestions = (texts) => new Promise((resolve) => setTimeout(() => resolve(texts.map(readQuestion)), 0));
+const rules = { readQuestion, readQuestions, verdictIds: kVerdictIds, matterIds: kMatterIds };
 
 // An entry as the page keeps it.
 const kEntry = Object.freeze({
@@ -420,9 +422,13 @@ const kBadFiles = [
 for (const [want, text] of kBadFiles) check(faultOf(text) === want, `a file refused as ${want}`, faultOf(text));
 check(faultOf(`{"pad":"${'x'.repeat(5 * 1024 * 1024)}"}`) === 'too_large', 'a file over 5 MB is refused unread');
 
-// In steps: the same entries, a pause after each lot, and a bad entry past a
-// pause named as at once.
-const many = Array.from({ length: 2 * kEntriesAtATime + 1 }, (_, i) => ({ ...copy(kEntry), id: `e${i}` }));
+// In steps: the same entries, each question read as at once, a pause after
+// each lot, and a bad entry past a pause named as at once.
+const many = Array.from({ length: 2 * kEntriesAtATime + 1 }, (_, i) => {
+  const entry = { ...copy(kEntry), id: `e${i}` };
+  entry.request.question = i % 3 === 0 ? kEntry.request.question : `第 ${i} 问\u202E`;
+  return entry;
+});
 const pauses = [];
 const stepped = await entriesOfLots(lotsOfText(fileOf(many), 0), rules, (done, n) => pauses.push(`${done}/${n}`));
 check(
@@ -431,12 +437,22 @@ check(
   'read in steps: the same entries, with a pause after each lot',
   pauses.join(),
 );
-many[2 * kEntriesAtATime] = { ...copy(kEntry), kept: -1 };
-const late = await entriesOfLots(lotsOfText(fileOf(many), 0), rules, () => {}).catch((error) => error);
 check(
-  late instanceof JournalFileFault && late.where.entry === many.length && late.where.field === 'kept',
-  'read in steps, a bad entry past a pause is named',
-  String(late && late.where && late.where.entry),
+  stepped[1].request.question === '第 1 问' && stepped[kEntriesAtATime + 2].request.question === `第 ${kEntriesAtATime + 2} 问`,
+  'read in steps: each question as the core cleans it',
+  stepped[1].request.question,
 );
+for (const [field, bad] of [
+  ['kept', { kept: -1 }],
+  ['request.question', { request: { ...kEntry.request, question: '问'.repeat(101) } }],
+]) {
+  many[2 * kEntriesAtATime] = { ...copy(kEntry), ...bad };
+  const late = await entriesOfLots(lotsOfText(fileOf(many), 0), rules, () => {}).catch((error) => error);
+  check(
+    late instanceof JournalFileFault && late.where.entry === many.length && late.where.field === field,
+    `read in steps, a bad ${field} past a pause is named`,
+    JSON.stringify(late && late.where),
+  );
+}
 
 finishChecks();

@@ -13,7 +13,8 @@
 
 import { becomeAnApp } from './app.js';
 import { byId } from './dom.js';
-import { CoreFailure, loadCore, readyLocaleData } from '../core/core.js';
+import { loadCore } from '../core/core_client.js';
+import { failureKind } from '../core/core_failure.js';
 import { arrival, entryState, keepInEntry, listenForEntries, newEntry } from './history.js';
 import { keepLanguage, keepSharingQuestion, sharesQuestion } from './kept_choices.js';
 import { languageOfTag, showPageTexts, startingLanguage, textsOf, traditionalFor } from './language.js';
@@ -33,6 +34,7 @@ import { afterNextPaint, nextTask } from './schedule.js';
 
 const state = {
   core: null,
+  asked: 0, // how many times the page has asked the core for a reading
   language: 'zh-CN',
   // What the page shows, by its kind: { kind: 'reading', answer, reading,
   // asked, typed, line } (`reading` the answer's as shown, readingOf;
@@ -128,12 +130,16 @@ function fail(kind) {
 }
 
 // The core's answer to `request` in the page's language; null where the core
-// failed, which the page then shows.
-function answerTo(request) {
+// failed, which the page then shows, and where the page has asked again
+// since (the later question's answer shows, not this one's).
+async function answerTo(request) {
+  state.asked += 1;
+  const asked = state.asked;
   try {
-    return state.core.cast(request, state.language);
+    const answer = await state.core.cast(request, state.language);
+    return asked === state.asked ? answer : null;
   } catch (error) {
-    fail(error instanceof CoreFailure ? error.kind : 'core_failed');
+    if (asked === state.asked) fail(failureKind(error, 'core_failed'));
     return null;
   }
 }
@@ -178,7 +184,7 @@ async function show(answer, request, { typed = false, line = null } = {}) {
 }
 
 async function castAndShow(request, options) {
-  const answer = answerTo(request);
+  const answer = await answerTo(request);
   if (!answer) return;
   // A matter the address names that the core does not know is said, and money read.
   state.matterNote = answer.matter_unknown ? request.matter : null;
@@ -195,7 +201,7 @@ async function showAgain() {
   } else if (shown.kind === 'fault') {
     showFault(shown.answer, shown.at, text());
   } else {
-    const answer = answerTo(keptRequest(shown));
+    const answer = await answerTo(keptRequest(shown));
     if (!answer) return;
     state.verdicts = answer.verdicts;
     state.shown = { ...shown, answer, reading: readingOf(answer) };
@@ -248,7 +254,7 @@ function requestInFields(at) {
 // said beside the form, and nothing is cast. Gives the core's answer (null
 // where the core failed).
 async function castInPlace(request, typed) {
-  const answer = answerTo(request);
+  const answer = await answerTo(request);
   if (!answer) return null;
   const message = byId('ask-message');
   if (answer.fault === 'numbers' || answer.fault === 'question_too_long') {
@@ -449,7 +455,7 @@ async function startLater() {
     verdicts: () => state.verdicts,
     version: kVersion,
     onOpen: openEntry,
-    readQuestion: (question) => state.core.readQuestion(question),
+    readQuestions: (questions) => state.core.readQuestions(questions),
   });
   // Opened in a task of its own, the page drawn meanwhile.
   state.journalOpened = nextTask().then(() => state.journal.start());
@@ -483,15 +489,13 @@ async function start() {
   // Until the core is ready, the forms wait for it rather than leave the page.
   const waiting = (event) => event.preventDefault();
   for (const form of ['ask-form', 'moment-form']) byId(form).addEventListener('submit', waiting);
-  const localeData = readyLocaleData();
   try {
     state.core = await loadCore();
   } catch (error) {
-    fail(error instanceof CoreFailure ? error.kind : 'load_failed');
+    fail(failureKind(error, 'load_failed'));
     return;
   }
   for (const form of ['ask-form', 'moment-form']) byId(form).removeEventListener('submit', waiting);
-  await localeData;
   // The page as it is shows first: the notice, the forms, the room kept for the report.
   await afterNextPaint();
   await castAndShow(first.request, { typed: first.typed, line: first.line });

@@ -1,18 +1,10 @@
-// The core's answer: the core compiled to WebAssembly (tovrel-core.wasm,
-// started by Emscripten's module tovrel-core.mjs) casts a request and writes
-// the reading in one language, as JSON. The page asks it again for another
-// language.
+// The core in the thread that starts it: the core compiled to WebAssembly
+// (tovrel-core.wasm, started by Emscripten's module tovrel-core.mjs) casts a
+// request and writes the reading in one language, as JSON. Served, it runs in
+// the core's worker (core_worker.js); opened from disk, in the page's thread.
 
+import { CoreFailure } from './core_failure.js';
 import createTovrelCore from './tovrel-core.mjs';
-
-export class CoreFailure extends Error {
-  // `kind`: 'no_webassembly' (the browser has none), 'load_failed' (the core's
-  // file did not load or would not start) or 'core_failed' (no answer came).
-  constructor(kind) {
-    super(kind);
-    this.kind = kind;
-  }
-}
 
 // Each of `texts` as UTF-8 in the core's memory, as its address and its size
 // in bytes (a NUL in it is a character like any other); 0 and -1 for null.
@@ -38,53 +30,29 @@ function asked(module, texts, ask) {
   }
 }
 
-// The answer to `request` in `language`, as the core writes it.
-const answerOf = (module, request, language) =>
-  asked(module, [request.at, request.numbers, request.question, request.matter, language], module._tovrel_cast);
-
-// The core's WebAssembly for a page opened from disk, which may fetch
-// nothing: in its script for disk (page-disk.js), as base64.
-async function bytesForDisk() {
-  const { kCoreWasm } = await import('./tovrel_core_wasm.js');
-  return Uint8Array.from(atob(kCoreWasm), (character) => character.charCodeAt(0));
-}
-
-// The core's WebAssembly, instantiated with `imports`. From the web it
-// compiles while it downloads, from the request the page's preload began,
-// where the host names its type (application/wasm); else from its bytes.
-// Opened from disk, from the bytes the page's script holds.
-async function coreInstance(imports) {
-  if (TOVREL_DISK) return (await WebAssembly.instantiate(await bytesForDisk(), imports)).instance;
-  const response = await fetch('tovrel-core.wasm');
-  if (!response.ok) throw new Error(`tovrel-core.wasm: ${response.status}`);
-  const type = (response.headers.get('Content-Type') || '').split(';')[0].trim();
-  if (type === 'application/wasm' && typeof WebAssembly.instantiateStreaming === 'function') {
-    return (await WebAssembly.instantiateStreaming(response, imports)).instance;
-  }
-  return (await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance;
-}
-
-// Emscripten's module with the core instantiated by coreInstance; rejects
-// where it cannot be.
-function startedModule() {
+// Emscripten's module with the core's WebAssembly `bytes` (an ArrayBuffer or
+// a typed array) instantiated; rejects where it cannot be.
+function startedModule(bytes) {
   return new Promise((resolve, reject) => {
     createTovrelCore({
       instantiateWasm(imports, receive) {
-        coreInstance(imports).then(receive, reject);
+        WebAssembly.instantiate(bytes, imports).then(({ instance, module }) => receive(instance, module), reject);
         return {}; // the exports come later, through `receive`
       },
     }).then(resolve, reject);
   });
 }
 
-// The core, started: its cast(request, language) gives the answer, and its
-// readQuestion(text) the question as the core cleans it. Throws a
-// CoreFailure where it cannot start.
-export async function loadCore() {
-  if (typeof WebAssembly !== 'object') throw new CoreFailure('no_webassembly');
+// The core started from its WebAssembly `bytes`: its cast(request, language, now) gives the
+// answer to `request` in `language` where the present moment is `now` (the
+// page's wall clock in ms since 1970, localNow), and its readQuestion(text)
+// the question as the core cleans it ({ question, too_long }). Each throws a
+// CoreFailure where the core gives no answer; this rejects with one
+// ('load_failed') where the core cannot start.
+export async function startedCore(bytes) {
   let module;
   try {
-    module = await startedModule();
+    module = await startedModule(bytes);
   } catch (error) {
     throw new CoreFailure('load_failed');
   }
@@ -96,31 +64,12 @@ export async function loadCore() {
     }
   };
   return {
-    cast: (request, language) => answered(() => answerOf(module, request, language)),
-    // The question `text` as a reading shows it: { question, too_long }.
+    cast: (request, language, now) =>
+      answered(() =>
+        asked(module, [request.at, request.numbers, request.question, request.matter, language], (...parts) =>
+          module._tovrel_cast(...parts, now),
+        ),
+      ),
     readQuestion: (text) => answered(() => asked(module, [text], module._tovrel_question)),
   };
-}
-
-// Readies the browser's locale data (ICU) on another thread. The first date
-// formatter a page makes costs its thread 20–60 ms on a phone while that data
-// loads, and the report's date text needs one; loaded elsewhere, the data is
-// there for this thread too. Resolves when it is ready, or at once where no
-// worker can start.
-export function readyLocaleData() {
-  try {
-    const source =
-      "new Intl.DateTimeFormat(undefined, { dateStyle: 'short', timeStyle: 'medium' }).format(0);" + 'postMessage(0);';
-    const script = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
-    const worker = new Worker(script);
-    URL.revokeObjectURL(script);
-    return new Promise((resolve) => {
-      worker.onmessage = worker.onerror = () => {
-        worker.terminate();
-        resolve();
-      };
-    });
-  } catch (error) {
-    return Promise.resolve();
-  }
 }

@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -218,7 +219,7 @@ void Reading(JsonWriter& json, const tovrel::Reading& reading, tovrel::Language 
 
 // The answer to a request: the reading of the wall-clock moment `at`
 // ("YYYY-MM-DDTHH:MM[:SS]", perhaps with an offset from UTC; null for the
-// present moment), cast from the `numbers` reported (as typed; null or empty:
+// present moment, `now`), cast from the `numbers` reported (as typed; null or empty:
 // by the moment), about the `question` (null for none) and the `matter` (its
 // id or name; null for money), in `language`. It holds the request as cast
 // ("request": its method, its moment to the second, the numbers as digits,
@@ -230,11 +231,10 @@ void Reading(JsonWriter& json, const tovrel::Reading& reading, tovrel::Language 
 // the "year" written), "numbers" (with "numbers_fault" and the "character"
 // that is no digit) or "question_too_long". Both give the answer's "schema",
 // its "lang" and the five verdicts about money ("verdicts").
-std::string Answer(tovrel::AskedTexts texts, tovrel::Language language) {
+std::string Answer(tovrel::AskedTexts texts, tovrel::Language language, tovrel::Moment now) {
     JsonWriter json;
     json.Object().Member("schema", kSchema).Member("lang", tovrel::LanguageTag(language));
     Verdicts(json, language);
-    const tovrel::Moment now = tovrel::CurrentMoment();
     tovrel::AskedRequest asked = tovrel::RequestOfTexts(texts, now);
     if (asked.fault == tovrel::AskedFault::kMatter) {
         json.Member("matter_unknown", true);
@@ -278,6 +278,19 @@ std::string Answer(tovrel::AskedTexts texts, tovrel::Language language) {
     return json.End().Written();
 }
 
+// The present moment of the page's clock, given as the wall-clock time its
+// time zone shows in milliseconds since 1970-01-01 00:00 on that clock; the
+// clock of the thread the core runs in where that is no time of the years 1–9999.
+tovrel::Moment PresentMoment(double local_ms) {
+    using namespace std::chrono;
+    constexpr double kFirst = -62'135'596'800'000.0;  // 0001-01-01 00:00
+    constexpr double kEnd = 253'402'300'800'000.0;    // 10000-01-01 00:00
+    if (!(local_ms >= kFirst && local_ms < kEnd)) return tovrel::CurrentMoment();
+    const sys_time<milliseconds> at{milliseconds{std::llround(std::floor(local_ms))}};
+    const sys_days day = floor<days>(at);
+    return tovrel::Moment::Of(year_month_day{day}, at - day);
+}
+
 // A copy of `text` in memory from malloc, which the caller frees.
 char* Released(const std::string& text) {
     auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
@@ -299,15 +312,18 @@ extern "C" {
 // The answer (JSON, UTF-8) to the request of the moment `at`, the numbers
 // `numbers`, the question `question` and the matter `matter` (each UTF-8 of
 // the size that follows it, or none where that size is negative; see Answer)
-// in the language the tag `lang` names (simplified for any other).
+// in the language the tag `lang` names (simplified for any other); the
+// present moment is `now`, the page's clock as PresentMoment reads it (NaN:
+// the clock of the core's thread). The page asks from the thread the asker
+// taps in, so the moment is the tap's wherever the core runs.
 EMSCRIPTEN_KEEPALIVE char* tovrel_cast(const char* at, int at_size, const char* numbers, int numbers_size,
                                        const char* question, int question_size, const char* matter, int matter_size,
-                                       const char* lang, int lang_size) {
+                                       const char* lang, int lang_size, double now) {
     const tovrel::Language language =
         tovrel::LanguageOfTag(TextAt(lang, lang_size).value_or("")).value_or(tovrel::Language::kZhCN);
     return Released(Answer({TextAt(at, at_size), TextAt(numbers, numbers_size), TextAt(question, question_size),
                             TextAt(matter, matter_size)},
-                           language));
+                           language, PresentMoment(now)));
 }
 
 // The question `text` (UTF-8 of `size` bytes) as a reading would show it, as

@@ -81,10 +81,10 @@ export class JournalView {
   // `text()` gives the page's texts in its language now (this.text() those
   // with the journal's); `verdicts()` the five verdicts ({ id, name }) in it;
   // `version` is the page's; `onOpen(entry)` casts an entry's request;
-  // `readQuestion(text)` cleans a question as the core does ({ question,
-  // too_long }).
-  constructor({ text, verdicts, version, onOpen, readQuestion }) {
-    Object.assign(this, { text: () => withJournalTexts(text()), verdicts, version, onOpen, readQuestion });
+  // `readQuestions(texts)` gives a promise of each question cleaned as the
+  // core cleans it ({ question, too_long }).
+  constructor({ text, verdicts, version, onOpen, readQuestions }) {
+    Object.assign(this, { text: () => withJournalTexts(text()), verdicts, version, onOpen, readQuestions });
     this.journal = null;
     this.entries = [];
     this.failure = null;
@@ -258,7 +258,7 @@ export class JournalView {
     if (!this.opened()) return;
     let entries;
     const rules = {
-      readQuestion: this.readQuestion,
+      readQuestions: this.readQuestions,
       verdictIds: this.verdicts().map((verdict) => verdict.id),
       matterIds: Object.keys(text.texts.matters),
     };

@@ -146,15 +146,33 @@ export function* lotsOfText(text, bytes) {
   }
 }
 
+// The questions of a lot's entries as the core cleans them, asked all at once
+// of `readQuestions(texts)` (a promise of { question, too_long } for each):
+// a readQuestion for normalisedEntry that knows them.
+async function questionsRead(lot, readQuestions) {
+  const questions = [
+    ...new Set(
+      lot
+        .filter((entry) => isObject(entry) && isObject(entry.request) && typeof entry.request.question === 'string')
+        .map((entry) => entry.request.question),
+    ),
+  ];
+  const read = await readQuestions(questions);
+  const byQuestion = new Map(questions.map((question, i) => [question, read[i]]));
+  return (question) => byQuestion.get(question);
+}
+
 // entriesOfFile in steps, from `lots` ([lot, total] for each, as lotsOfText
-// gives them, or as they come from a reader elsewhere): after each lot but
-// the last it awaits `pause(checked, total)`, so that the page can draw and
-// answer meanwhile.
+// gives them, or as they come from a reader elsewhere), with `rules` but for
+// the questions, each lot's read at once by `rules.readQuestions`
+// (questionsRead): after each lot but the last it awaits `pause(checked,
+// total)`, so that the page can draw and answer meanwhile.
 export async function entriesOfLots(lots, rules, pause) {
   const entries = [];
   for await (const [lot, total] of lots) {
     if (entries.length > 0) await pause(entries.length, total);
-    for (const entry of lot) entries.push(checkedEntry(entry, entries.length, rules));
+    const readQuestion = await questionsRead(lot, rules.readQuestions);
+    for (const entry of lot) entries.push(checkedEntry(entry, entries.length, { ...rules, readQuestion }));
   }
   return entries;
 }
