@@ -87,11 +87,19 @@ async function keepAll(tab, origin, readings) {
   }
 }
 
+// Opens an entry's outcome editor as a tap on its summary does; resolves
+// once the editor has heard it open (and made its controls).
+const kOpenEditor = `(entry) => new Promise((resolve) => {
+  const editor = entry.querySelector('details');
+  editor.addEventListener('toggle', resolve, { once: true });
+  editor.querySelector('summary').click();
+})`;
+
 // Records an outcome for the entry at `index` of the list.
 async function recordOutcome(tab, index, result, note) {
-  await tab.evaluate(`(() => {
+  await tab.evaluate(`(async () => {
     const entry = document.querySelectorAll('#journal-entries .entry')[${index}];
-    entry.querySelector('details').open = true;
+    await (${kOpenEditor})(entry);
     entry.querySelector('input[value=${result}]').checked = true;
     entry.querySelector('.outcome-note').value = ${JSON.stringify(note)};
   })()`);
@@ -305,9 +313,9 @@ async function twoTabs(browsers, origin) {
 async function unsavedWork(browsers, origin) {
   const [one, two] = await twoJournalPages(browsers, origin);
   const before = await count(two);
-  await two.evaluate(`(() => {
+  await two.evaluate(`(async () => {
     const entry = document.querySelector('#journal-entries .entry');
-    entry.querySelector('details').open = true;
+    await (${kOpenEditor})(entry);
     entry.querySelector('input[value=failed]').click();
     const note = entry.querySelector('.outcome-note');
     note.focus();
@@ -696,9 +704,9 @@ async function journalAtLargeText(browsers, content) {
       tabs.push(tab);
       await openJournalPage(tab, `${server.origin}/index.html?at=2019-01-06T09:29:55`);
       if (width === 320 && size === 150) await imported(tab, 'journal.json', content);
-      await tab.evaluate(`(() => {
+      await tab.evaluate(`(async () => {
         document.documentElement.style.fontSize = '${size}%';
-        for (const editor of document.querySelectorAll('#journal-entries details')) editor.open = true;
+        for (const entry of document.querySelectorAll('#journal-entries .entry')) await (${kOpenEditor})(entry);
       })()`);
       await tab.evaluate(`new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))`);
       const seen = await tab.evaluate(`(() => {

@@ -82,6 +82,11 @@ export function showPageTexts(text) {
   for (const option of document.querySelectorAll('select[data-matters] option[value]')) {
     if (option.value !== '') option.textContent = text.matter(option.value);
   }
-  byId('simplified').setAttribute('aria-pressed', String(text.language === 'zh-CN'));
-  byId('traditional').setAttribute('aria-pressed', String(text.language !== 'zh-CN'));
+  showScriptPressed(text.language);
+}
+
+// The 简 / 繁 switch with the script of `language` pressed.
+export function showScriptPressed(language) {
+  byId('simplified').setAttribute('aria-pressed', String(language === 'zh-CN'));
+  byId('traditional').setAttribute('aria-pressed', String(language !== 'zh-CN'));
 }

@@ -17,7 +17,14 @@ import { loadCore } from '../core/core_client.js';
 import { failureKind } from '../core/core_failure.js';
 import { arrival, entryState, keepInEntry, listenForEntries, newEntry } from './history.js';
 import { keepLanguage, keepSharingQuestion, sharesQuestion } from './kept_choices.js';
-import { languageOfTag, showPageTexts, startingLanguage, textsOf, traditionalFor } from './language.js';
+import {
+  languageOfTag,
+  showPageTexts,
+  showScriptPressed,
+  startingLanguage,
+  textsOf,
+  traditionalFor,
+} from './language.js';
 import { addressOf, entryOf, linkOf, requestFromAddress, requestOf, requestOfEntry, requestRead } from './request.js';
 import { cannotShareText, privateAddress, shareLink } from './sharing.js';
 import { kVersion } from './texts.js';
@@ -35,6 +42,7 @@ import { afterNextPaint, nextTask } from './schedule.js';
 const state = {
   core: null,
   asked: 0, // how many times the page has asked the core for a reading
+  scriptTapped: null, // the language of the 简 / 繁 tap whose page is not written yet
   language: 'zh-CN',
   // What the page shows, by its kind: { kind: 'reading', answer, reading,
   // asked, typed, line } (`reading` the answer's as shown, readingOf;
@@ -50,8 +58,8 @@ const state = {
   // The five verdicts about money in the page's language, from the core's last answer.
   verdicts: [],
   // The classic's words, the journal and the picture (later.js): a promise
-  // of its parts, made once the first reading shows, and the parts once they
-  // came.
+  // of its parts started (startLater), made once the first reading shows,
+  // and the parts once they came.
   later: null,
   parts: null,
   journal: null,
@@ -150,12 +158,18 @@ function readingOf(answer) {
   return state.parts ? state.parts.withClassicWords(answer.reading, answer.lang) : answer.reading;
 }
 
-// Draws the hexagrams of the reading shown now: in a task of their own after
-// its report, and again once later.js has brought the classic's words.
-function drawHexagrams() {
+// Draws the hexagrams of the reading shown now (showHexagrams): in tasks of
+// their own after its report, and again once later.js has brought the
+// classic's words. Resolves once drawn, or once another is being drawn.
+async function drawHexagrams() {
   const shown = shownInTable();
-  if (shown) showHexagrams(shown.reading, { chosenLine: shown.line, onChoose: chooseLine }, text());
+  if (!shown) return;
+  const drawn = { chosenLine: shown.line, onChoose: chooseLine };
+  await showHexagrams(shown.reading, drawn, text(), () => state.shown === shown);
 }
+
+// Whether `answer` is still the one shown (no other cast or language since).
+const stillShows = (answer) => state.shown !== null && state.shown.answer === answer;
 
 function chooseLine(line) {
   if (!shownReading()) return;
@@ -177,7 +191,8 @@ async function show(answer, request, { typed = false, line = null } = {}) {
   state.shown = { kind: 'reading', answer, reading: readingOf(answer), asked: request, typed, line };
   showReading(answer, typed, text());
   if (answer.reading.in_table) await nextTask();
-  drawHexagrams();
+  await drawHexagrams();
+  if (!stillShows(answer)) return;
   showShareQuestion();
   preparePicture();
   finish(answer.reading.in_table ? 'cast' : 'outside-table');
@@ -207,7 +222,8 @@ async function showAgain() {
     state.shown = { ...shown, answer, reading: readingOf(answer) };
     showReading(answer, shown.typed, text());
     if (answer.reading.in_table) await nextTask();
-    drawHexagrams();
+    await drawHexagrams();
+    if (!stillShows(answer)) return;
     preparePicture();
   }
   finish(document.documentElement.dataset.state);
@@ -227,8 +243,16 @@ function showJournal() {
 }
 
 // The switch: the page in `chosen` from now on, on this device too, the same
-// reading in it; an address that names its language names this one.
+// reading in it; an address that names its language names this one. The
+// switch shows the tap in the next frame, and the page, written again in
+// another script's face, in the frames after.
 async function writeIn(chosen) {
+  if (chosen === (state.scriptTapped ?? state.language)) return;
+  state.scriptTapped = chosen;
+  showScriptPressed(chosen);
+  await afterNextPaint();
+  if (state.scriptTapped !== chosen) return; // tapped again meanwhile: the last tap holds
+  state.scriptTapped = null;
   if (chosen === state.language) return;
   keepLanguage(chosen);
   useLanguage(chosen);
@@ -436,29 +460,32 @@ function listen() {
   });
 }
 
-// The journal and the picture, once later.js has come: where it cannot load,
-// the page goes on without them.
+// The journal and the picture, once later.js has come, its parts started
+// each in a task of its own, apart from the module's evaluation, so that
+// none is long: the classic's words drawn in the hexagrams, the picture
+// readied, the journal opened. Resolves to the parts once all have started;
+// rejects where later.js cannot load (the page goes on without them, and
+// says so where the asker uses one).
 async function startLater() {
-  state.later = laterParts();
-  try {
-    state.parts = await state.later;
-  } catch (error) {
-    return; // said where the asker uses a part of it
-  }
+  const parts = await laterParts();
+  await nextTask();
+  state.parts = parts;
   if (shownReading()) state.shown = { ...state.shown, reading: readingOf(state.shown.answer) };
   drawHexagrams();
-  state.parts.listenForPictureView();
-  state.pictures = new state.parts.PictureMaker();
+  await nextTask();
+  parts.listenForPictureView();
+  state.pictures = new parts.PictureMaker();
   preparePicture();
-  state.journal = new state.parts.JournalView({
+  await nextTask();
+  state.journal = new parts.JournalView({
     text,
     verdicts: () => state.verdicts,
     version: kVersion,
     onOpen: openEntry,
     readQuestions: (questions) => state.core.readQuestions(questions),
   });
-  // Opened in a task of its own, the page drawn meanwhile.
-  state.journalOpened = nextTask().then(() => state.journal.start());
+  state.journalOpened = state.journal.start();
+  return parts;
 }
 
 // The reading the page shows first: its address's, but for a page come back
@@ -501,7 +528,8 @@ async function start() {
   await castAndShow(first.request, { typed: first.typed, line: first.line });
   keepInHistory();
   listen();
-  startLater();
+  state.later = startLater();
+  state.later.catch(() => {}); // said where the asker uses a part of it
   becomeAnApp(() => {
     byId('update').dataset.text = 'new_version';
     byId('update').textContent = text()('new_version');

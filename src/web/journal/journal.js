@@ -304,11 +304,13 @@ export class JournalView {
     );
   }
 
+  // An entry's outcome editor: its summary, and, once it first opens, its
+  // controls (outcomeControls), so that a list of many entries draws quickly.
+  // What is begun in it is kept as a draft, which a redraw shows again.
   outcomeEditor(entry) {
     const text = this.text();
     const shown = this.outcomeShown(entry);
     const editor = element('details', 'outcome');
-    editor.open = shown.open;
     const { outcome } = entry;
     const result = outcome && text(`outcome_${outcome.result}`);
     editor.append(
@@ -320,6 +322,37 @@ export class JournalView {
           : text('outcome_title'),
       ),
     );
+    let controls = null;
+    const keepDraft = () => {
+      if (!controls) return;
+      const chosen = controls.choices.querySelector('input:checked');
+      this.drafts.set(entry.id, {
+        open: editor.open,
+        result: chosen ? chosen.value : null,
+        note: controls.note.value,
+        date: controls.date.value,
+      });
+    };
+    const opened = () => {
+      if (controls) return;
+      controls = this.outcomeControls(entry, shown);
+      editor.append(controls.choices, controls.note, controls.date, controls.save);
+    };
+    editor.addEventListener('toggle', () => {
+      if (editor.open) opened();
+      keepDraft();
+    });
+    editor.addEventListener('input', keepDraft);
+    editor.addEventListener('change', keepDraft);
+    if (shown.open) opened();
+    editor.open = shown.open;
+    return editor;
+  }
+
+  // The controls of an entry's outcome editor as `shown` (outcomeShown): the
+  // three choices, the note, the date and the button that saves them.
+  outcomeControls(entry, shown) {
+    const text = this.text();
     const choices = element('div', 'outcome-choices');
     choices.setAttribute('role', 'radiogroup');
     choices.setAttribute('aria-label', text('outcome_title'));
@@ -354,20 +387,7 @@ export class JournalView {
         recorded: Date.now(),
       });
     });
-    const keepDraft = () => {
-      const chosen = choices.querySelector('input:checked');
-      this.drafts.set(entry.id, {
-        open: editor.open,
-        result: chosen ? chosen.value : null,
-        note: note.value,
-        date: date.value,
-      });
-    };
-    editor.addEventListener('input', keepDraft);
-    editor.addEventListener('change', keepDraft);
-    editor.addEventListener('toggle', keepDraft);
-    editor.append(choices, note, date, save);
-    return editor;
+    return { choices, note, date, save };
   }
 
   entryItem(entry) {

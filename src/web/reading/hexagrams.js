@@ -63,43 +63,43 @@ function verdictElements(verdict, text) {
 // answer has none.
 export const hasClassicWords = (reading) => reading.stages.every((stage) => 'judgement' in stage.hexagram);
 
-// The figures of `reading` (the core's answer's) in `text`'s language; with
-// the classic's words, the primary shows the words of line `chosenLine`
-// (null: the moving line's), each of its lines a control for its own.
-export function hexagramFigures(reading, text, chosenLine, onChoose) {
+// The figure of stage `index` (0–2) of `reading` (the core's answer's) in
+// `text`'s language; with the classic's words, the primary (0) shows the
+// words of line `chosenLine` (null: the moving line's), each of its lines a
+// control for its own.
+export function hexagramFigure(reading, index, text, chosenLine, onChoose) {
   const worded = hasClassicWords(reading);
-  const marks = marksOf(reading, text);
-  return reading.stages.map((stage, index) => {
-    const figure = document.createElement('figure');
-    figure.className = 'hexagram';
-    const caption = document.createElement('figcaption');
-    const symbol = textElement('span', 'symbol', stage.hexagram.symbol);
-    symbol.setAttribute('aria-hidden', 'true');
-    caption.append(
-      textElement('span', 'stage', stage.label),
-      textElement('span', 'name', stage.hexagram.name),
-      symbol,
-      textElement('span', 'number', text('hexagram_number', { number: stage.hexagram.number })),
+  const stage = reading.stages[index];
+  const mark = marksOf(reading, text)[index];
+  const figure = document.createElement('figure');
+  figure.className = 'hexagram';
+  const caption = document.createElement('figcaption');
+  const symbol = textElement('span', 'symbol', stage.hexagram.symbol);
+  symbol.setAttribute('aria-hidden', 'true');
+  caption.append(
+    textElement('span', 'stage', stage.label),
+    textElement('span', 'name', stage.hexagram.name),
+    symbol,
+    textElement('span', 'number', text('hexagram_number', { number: stage.hexagram.number })),
+  );
+  const drawing = drawingElement(stage, mark, text);
+  const words = document.createElement('div');
+  words.className = 'words';
+  if (worded) words.append(wordsElement('judgement', text('judgement'), stage.hexagram.judgement));
+  if (worded && index === 0) {
+    const lineWords = wordsElement('line-words', '', '');
+    lineWords.setAttribute('aria-live', 'polite');
+    lineChoices(
+      drawing,
+      reading.primary_lines,
+      reading.moving_line,
+      lineWords,
+      chosenLine ?? reading.moving_line,
+      text,
+      onChoose,
     );
-    const drawing = drawingElement(stage, marks[index], text);
-    const words = document.createElement('div');
-    words.className = 'words';
-    if (worded) words.append(wordsElement('judgement', text('judgement'), stage.hexagram.judgement));
-    if (worded && index === 0) {
-      const lineWords = wordsElement('line-words', '', '');
-      lineWords.setAttribute('aria-live', 'polite');
-      lineChoices(
-        drawing,
-        reading.primary_lines,
-        reading.moving_line,
-        lineWords,
-        chosenLine ?? reading.moving_line,
-        text,
-        onChoose,
-      );
-      words.append(lineWords);
-    }
-    figure.append(caption, drawing, ...verdictElements(stage.verdict, text), words);
-    return figure;
-  });
+    words.append(lineWords);
+  }
+  figure.append(caption, drawing, ...verdictElements(stage.verdict, text), words);
+  return figure;
 }

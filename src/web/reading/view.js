@@ -3,7 +3,8 @@
 // or that the core could not run; and the page's signal that it has shown it.
 
 import { byId, element } from '../app/dom.js';
-import { hasClassicWords, hexagramFigures } from './hexagrams.js';
+import { hasClassicWords, hexagramFigure } from './hexagrams.js';
+import { afterNextPaint } from '../app/schedule.js';
 import { reportNodes } from './report.js';
 import { quotedMoment } from '../app/request.js';
 
@@ -47,12 +48,22 @@ export function showReading(answer, typed, text) {
 // Shows the hexagrams of `reading`, with the classic's words where it has
 // them (withClassicWords); until then they are busy (aria-busy).
 // `chosenLine`: the line of the primary whose words show (null: the moving
-// line's); `onChoose(line)` hears of a line chosen.
-export function showHexagrams(reading, { chosenLine, onChoose }, text) {
+// line's); `onChoose(line)` hears of a line chosen. A figure a frame, each
+// in the place of the one it follows, so that no frame lays out all three;
+// stops where `stillShown()` turns false (another reading is being shown).
+// Resolves once all three are drawn, or it stopped.
+export async function showHexagrams(reading, { chosenLine, onChoose }, text, stillShown) {
   const hexagrams = byId('hexagrams');
-  hexagrams.replaceChildren(...hexagramFigures(reading, text, chosenLine, onChoose));
+  hexagrams.setAttribute('aria-busy', 'true');
+  for (let index = 0; index < reading.stages.length; ++index) {
+    if (index > 0) await afterNextPaint();
+    if (!stillShown()) return;
+    const figure = hexagramFigure(reading, index, text, chosenLine, onChoose);
+    if (hexagrams.children[index]) hexagrams.children[index].replaceWith(figure);
+    else hexagrams.append(figure);
+  }
+  while (hexagrams.children.length > reading.stages.length) hexagrams.lastElementChild.remove();
   if (hasClassicWords(reading)) hexagrams.removeAttribute('aria-busy');
-  else hexagrams.setAttribute('aria-busy', 'true');
 }
 
 // A character the asker wrote, as a message quotes it: one that shows no
