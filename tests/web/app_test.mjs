@@ -160,7 +160,10 @@ async function coreFailures(browsers, origin) {
         form: getComputedStyle(document.getElementById('another')).display,
       })`);
       check(
-        shown.message.startsWith(kLoadFailed) && shown.message.includes(reason) && shown.report && shown.form === 'none',
+        shown.message.startsWith(kLoadFailed) &&
+          shown.message.includes(reason) &&
+          shown.report &&
+          shown.form === 'none',
         `${what}: its message alone shows, and says ${reason}`,
         JSON.stringify(shown),
       );

@@ -438,7 +438,8 @@ check(
   pauses.join(),
 );
 check(
-  stepped[1].request.question === '第 1 问' && stepped[kEntriesAtATime + 2].request.question === `第 ${kEntriesAtATime + 2} 问`,
+  stepped[1].request.question === '第 1 问' &&
+    stepped[kEntriesAtATime + 2].request.question === `第 ${kEntriesAtATime + 2} 问`,
   'read in steps: each question as the core cleans it',
   stepped[1].request.question,
 );

@@ -27,7 +27,11 @@ self.addEventListener(
       (error) => self.postMessage({ failure: failureKind(error, 'load_failed') }),
     );
     // Questions wait for the core, and are answered in the order they came.
-    self.onmessage = ({ data }) => core.then((started) => self.postMessage(answerOf(started, data)), () => {});
+    self.onmessage = ({ data }) =>
+      core.then(
+        (started) => self.postMessage(answerOf(started, data)),
+        () => {},
+      );
   },
   { once: true },
 );
