@@ -609,6 +609,23 @@ async function languages(browsers) {
       "繁: Taiwan's characters again",
       JSON.stringify(back),
     );
+    // 简 then 繁 within a frame: the last tap holds.
+    const tappedTwice = await tab.evaluate(`new Promise((resolve) => {
+      document.getElementById('simplified').click();
+      document.getElementById('traditional').click();
+      requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => resolve({
+        lang: document.documentElement.lang,
+        pressed: document.querySelector('#script-switch [aria-pressed="true"]').id,
+        first: document.querySelector('#report .line').textContent,
+      }), 0)));
+    })`);
+    check(
+      tappedTwice.lang === 'zh-TW' &&
+        tappedTwice.pressed === 'traditional' &&
+        tappedTwice.first.startsWith('戊戌狗臘月初一'),
+      '简 then 繁 within a frame: the page stays in 繁, pressed',
+      JSON.stringify(tappedTwice),
+    );
     check((await tab.open(`${page}?lang=zh-HK&at=2019-01-06T09:29:55`)) === 'cast', '?lang=zh-HK is cast');
     writesAs(await writtenIn(tab), hongKong, "?lang=zh-HK chooses Hong Kong's characters");
     await tab.evaluate('localStorage.clear()');
@@ -1130,6 +1147,39 @@ async function numbersNow(browsers) {
   return tab;
 }
 
+// Served, the core answers from its worker, later than the tap: cast again
+// before it has answered, the later cast shows, and the history holds no
+// entry for the earlier (Back shows the reading before both).
+async function castTwice(browsers) {
+  const tab = await browsers.newPage({ ...kPhone, locale: 'zh-CN' });
+  check((await tab.open(`${origin}/index.html?n=5`)) === 'cast', 'served, ?n=5 is cast');
+  const again = await tab.nextShown();
+  await tab.evaluate(`(() => {
+    const numbers = document.getElementById('numbers');
+    const form = document.getElementById('ask-form');
+    numbers.value = '1 2';
+    form.dispatchEvent(new SubmitEvent('submit', { cancelable: true }));
+    numbers.value = '3 8';
+    form.dispatchEvent(new SubmitEvent('submit', { cancelable: true }));
+  })()`);
+  check((await again.state) === 'cast', 'cast twice at once: a reading shows');
+  const later = {
+    steps: (await tab.evaluate(stepLines))[0].split('：')[0],
+    address: await tab.evaluate('location.search'),
+  };
+  const back = await tab.nextShown();
+  await tab.evaluate('history.back()');
+  await back.state;
+  later.back = await tab.evaluate('location.search');
+  check(
+    later.steps === '报数 3、8' && later.address === '?n=3,8' && later.back === '?n=5',
+    'cast twice before the first answer came: the second shows, and Back the reading before both',
+    JSON.stringify(later),
+  );
+  await tab.close();
+  return tab;
+}
+
 // Copying the report gives its lines as tovrel-cli prints them.
 async function copyingTheReport(browsers) {
   const tab = await browsers.newPage({ ...kPhone, width: 320, height: 640, locale: 'zh-CN' });
@@ -1224,6 +1274,7 @@ try {
   tabs.push(await askThenCast(browsers));
   tabs.push(await matterAsked(browsers));
   tabs.push(await numbersNow(browsers));
+  tabs.push(await castTwice(browsers));
   tabs.push(await awkwardRequests(browsers));
   tabs.push(...(await reportLayout(browsers)));
 } finally {

@@ -12,6 +12,7 @@
 // as arguments.
 
 import { becomeAnApp } from './app.js';
+import { readyDateFields } from './date_fields.js';
 import { byId } from './dom.js';
 import { loadCore } from '../core/core_client.js';
 import { failureKind } from '../core/core_failure.js';
@@ -37,7 +38,7 @@ import {
   showHexagrams,
   showReading,
 } from '../reading/view.js';
-import { afterNextPaint, nextTask } from './schedule.js';
+import { afterNextPaint, nextTask, whenIdle } from './schedule.js';
 
 const state = {
   core: null,
@@ -79,8 +80,7 @@ const shownInTable = () => (shownReading() && shownReading().answer.reading.in_t
 // page is idle: served, the module later.js; opened from disk, a part of
 // this script.
 function laterParts() {
-  const whenIdle = window.requestIdleCallback || ((task) => setTimeout(task, 0));
-  return new Promise((resolve) => whenIdle(resolve)).then(() =>
+  return whenIdle().then(() =>
     TOVREL_DISK ? import('./later.js') : import(new URL('later.js', document.baseURI).href),
   );
 }
@@ -485,6 +485,7 @@ async function startLater() {
     readQuestions: (questions) => state.core.readQuestions(questions),
   });
   state.journalOpened = state.journal.start();
+  readyDateFields();
   return parts;
 }
 

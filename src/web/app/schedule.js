@@ -14,3 +14,9 @@ export function afterNextPaint() {
     setTimeout(resolve, 100);
   });
 }
+
+// When the page's thread has nothing else to do (in a browser that cannot
+// tell, the next task).
+export function whenIdle() {
+  return new Promise((resolve) => (window.requestIdleCallback || setTimeout)(() => resolve()));
+}
