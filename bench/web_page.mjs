@@ -11,7 +11,8 @@
 //   the start of loading to the report shown, the median of 5 loads; and in
 //   the same loads the longest from the report shown until the page's later
 //   part has come and done its first work (the classic's words shown, the
-//   journal opened, the picture readied);
+//   journal opened, the picture readied, what lies below the screen laid
+//   out);
 // - on that CPU, 保存图片 for the worked example with its link and QR code
 //   (the page at a public address, through the test server as a proxy): the
 //   time from the finger's press to the PNG file, once the page has readied
@@ -72,7 +73,8 @@ const kLongestBeforeReport = `(() => {
 const kLongestAfterReport = `(async () => {
   const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
   await window.tovrelPrepared;
-  while (!document.documentElement.dataset.journal || document.getElementById('hexagrams').hasAttribute('aria-busy')) {
+  while (!document.documentElement.dataset.journal || document.getElementById('hexagrams').hasAttribute('aria-busy') ||
+         performance.getEntriesByName('tovrel-below-laid-out').length === 0) {
     await frame();
   }
   await frame();  // the long tasks observed reach the list

@@ -178,7 +178,7 @@ async function coreFailures(browsers, origin) {
 }
 
 // A host that sends the core's WebAssembly as another type than
-// application/wasm: the page compiles it from its bytes, and says nothing.
+// application/wasm: the core's worker starts it from its bytes, and the page says nothing.
 async function otherCoreType(browsers) {
   const server = await StaticServer.start(siteDir, { types: { '.wasm': 'application/octet-stream' } });
   try {

@@ -62,11 +62,11 @@ export class Deploys {
 // page as it was built.
 export const kBuildMark = `document.documentElement.dataset.build ?? ''`;
 
-// The page's files, as its service worker lists them.
+// The page's files, as its service worker lists them (minified, as the build
+// writes it, or not, as rebuild does).
 export function siteFiles(folder) {
-  return [...readFileSync(path.join(folder, 'sw.js'), 'utf8').matchAll(/\['([^']+)', '[0-9a-f]{64}'\]/g)].map(
-    (match) => match[1],
-  );
+  const listed = /\[(["'])([^"']+)\1,\s*(["'])[0-9a-f]{64}\3\]/g;
+  return [...readFileSync(path.join(folder, 'sw.js'), 'utf8').matchAll(listed)].map((match) => match[2]);
 }
 
 // Resolves once a service worker controls the page (looked for until it does:

@@ -12,7 +12,7 @@
 // as arguments.
 
 import { becomeAnApp } from './app.js';
-import { readyDateFields } from './date_fields.js';
+import { layOutBelowTheScreen } from './below_the_screen.js';
 import { byId } from './dom.js';
 import { loadCore } from '../core/core_client.js';
 import { failureKind } from '../core/core_failure.js';
@@ -485,7 +485,7 @@ async function startLater() {
     readQuestions: (questions) => state.core.readQuestions(questions),
   });
   state.journalOpened = state.journal.start();
-  readyDateFields();
+  state.journalOpened.then(layOutBelowTheScreen);
   return parts;
 }
 

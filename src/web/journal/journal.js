@@ -304,11 +304,11 @@ export class JournalView {
     );
   }
 
-  // An entry's outcome editor: its summary, and, once it first opens, its
-  // controls (outcomeControls), so that a list of many entries draws quickly.
-  // What is begun in it is kept as a draft, which a redraw shows again.
-  outcomeEditor(entry) {
-    const text = this.text();
+  // An entry's outcome editor in `text` (this.text()'s): its summary, and,
+  // once it first opens, its controls (outcomeControls), so that a list of
+  // many entries draws quickly. What is begun in it is kept as a draft, which
+  // a redraw shows again.
+  outcomeEditor(entry, text) {
     const shown = this.outcomeShown(entry);
     const editor = element('details', 'outcome');
     const { outcome } = entry;
@@ -390,8 +390,8 @@ export class JournalView {
     return { choices, note, date, save };
   }
 
-  entryItem(entry) {
-    const text = this.text();
+  // An entry of the list in `text` (this.text()'s, made once for the list).
+  entryItem(entry, text) {
     const item = element('li', 'entry');
     item.dataset.id = entry.id;
     item.append(element('p', 'entry-question', entry.request.question || text('journal_no_question')));
@@ -404,7 +404,7 @@ export class JournalView {
     remove.type = 'button';
     remove.addEventListener('click', () => this.remove(entry));
     actions.append(open, remove);
-    item.append(actions, this.outcomeEditor(entry));
+    item.append(actions, this.outcomeEditor(entry, text));
     return item;
   }
 
@@ -442,9 +442,10 @@ export class JournalView {
     const list = byId('journal-entries');
     const focus = focusIn(list);
     const drawn = found.slice(0, this.pages * kEntriesAPage);
-    list.replaceChildren(...drawn.map((entry) => this.entryItem(entry)));
+    const text = this.text();
+    list.replaceChildren(...drawn.map((entry) => this.entryItem(entry, text)));
     focus.restore(list);
-    byId('journal-count').textContent = this.text()('journal_count', { n: this.entries.length, shown: found.length });
+    byId('journal-count').textContent = text('journal_count', { n: this.entries.length, shown: found.length });
     this.showMore(found.length - drawn.length);
   }
 
@@ -454,7 +455,8 @@ export class JournalView {
     const from = this.pages * kEntriesAPage;
     this.pages += 1;
     const next = found.slice(from, this.pages * kEntriesAPage);
-    byId('journal-entries').append(...next.map((entry) => this.entryItem(entry)));
+    const text = this.text();
+    byId('journal-entries').append(...next.map((entry) => this.entryItem(entry, text)));
     this.showMore(found.length - from - next.length);
   }
 
