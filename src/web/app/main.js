@@ -261,6 +261,8 @@ async function writeIn(chosen) {
   await showAgain();
   keepInHistory();
   showJournal();
+  // Written anew in the other script's face, what lies below the screen is laid out again.
+  layOutBelowTheScreen();
 }
 
 // The request the ask form's fields make, at the moment `at` (null: now).
