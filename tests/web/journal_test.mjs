@@ -95,6 +95,10 @@ const kOpenEditor = `(entry) => new Promise((resolve) => {
   editor.querySelector('summary').click();
 })`;
 
+// Resolves once a search typed has been drawn: the list follows the key's
+// frame (the page's own wait for it was asked first, so it ends first).
+const kSearchDrawn = 'new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)))';
+
 // Records an outcome for the entry at `index` of the list.
 async function recordOutcome(tab, index, result, note) {
   await tab.evaluate(`(async () => {
@@ -179,6 +183,7 @@ async function keepingAndFindingAgain(browsers) {
     );
     await tab.evaluate(`(() => { const search = document.getElementById('journal-search');
       search.value = '赚钱 能'; search.dispatchEvent(new Event('input')); })()`);
+    await tab.evaluate(kSearchDrawn);
     const found = await tab.evaluate(entriesShown);
     check(
       found
@@ -190,6 +195,7 @@ async function keepingAndFindingAgain(browsers) {
     );
     await tab.evaluate(`(() => { const search = document.getElementById('journal-search');
       search.value = ''; search.dispatchEvent(new Event('input')); })()`);
+    await tab.evaluate(kSearchDrawn);
 
     // What came of them: 7 held, 3 did not, 2 unsure.
     const results = [
@@ -817,6 +823,7 @@ async function largeJournal(browsers, entry) {
       search.value = '第9999卦';
       search.dispatchEvent(new Event('input'));
     })()`);
+    await tab.evaluate(kSearchDrawn);
     const found = {
       drawn: await count(tab),
       more: await more(),

@@ -17,7 +17,7 @@ import { lotsOfFile } from './journal_import.js';
 import { openJournal, StorageFailure } from './journal_store.js';
 import { kJournalTexts } from './journal_texts.js';
 import { tallyChart, tallyOf, tallyWords } from './tally.js';
-import { nextTask } from '../app/schedule.js';
+import { afterNextPaint, nextTask } from '../app/schedule.js';
 
 // The page's text function `text` with the journal's own texts (which come
 // with it, not with the page's first script) in the same language.
@@ -95,6 +95,7 @@ export class JournalView {
     this.deleted = [];
     // How many pages of the entries found the list draws: 1 from each search on.
     this.pages = 1;
+    this.searching = null; // a promise of the search's list drawn, while it waits for a frame
     this.channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('tovrel-journal') : null;
   }
 
@@ -460,6 +461,17 @@ export class JournalView {
     this.showMore(found.length - from - next.length);
   }
 
+  // The search's list, drawn once the key typed into it has shown: the key's
+  // frame comes first, and keys typed meanwhile are drawn as one.
+  searchSoon() {
+    if (this.searching) return;
+    this.searching = afterNextPaint().then(() => {
+      this.searching = null;
+      this.pages = 1;
+      this.renderList();
+    });
+  }
+
   showMore(left) {
     const more = byId('journal-more');
     more.hidden = left <= 0;
@@ -468,10 +480,7 @@ export class JournalView {
 
   listen() {
     if (this.channel) this.channel.onmessage = () => this.refresh();
-    byId('journal-search').addEventListener('input', () => {
-      this.pages = 1;
-      this.renderList();
-    });
+    byId('journal-search').addEventListener('input', () => this.searchSoon());
     byId('journal-matter').addEventListener('change', () => {
       this.pages = 1;
       this.renderList();
