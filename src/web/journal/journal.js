@@ -334,18 +334,18 @@ export class JournalView {
         date: controls.date.value,
       });
     };
-    const opened = () => {
+    const makeControls = () => {
       if (controls) return;
       controls = this.outcomeControls(entry, shown);
       editor.append(controls.choices, controls.note, controls.date, controls.save);
     };
     editor.addEventListener('toggle', () => {
-      if (editor.open) opened();
+      if (editor.open) makeControls();
       keepDraft();
     });
     editor.addEventListener('input', keepDraft);
     editor.addEventListener('change', keepDraft);
-    if (shown.open) opened();
+    if (shown.open) makeControls();
     editor.open = shown.open;
     return editor;
   }
