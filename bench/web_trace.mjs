@@ -29,7 +29,7 @@ try {
     traceConfig: { includedCategories: ['devtools.timeline', 'v8', 'toplevel', 'blink.user_timing'] },
   });
   await tab.open(`${server.origin}/index.html?at=2019-01-06T09:29:55`);
-  await tab.evaluate('new Promise((resolve) => setTimeout(resolve, 1000))');
+  await tab.evaluate(`new Promise((resolve) => setTimeout(resolve, ${Number(process.env.TRACE_WAIT || 1000)}))`);
   const complete = browser.nextEvent('Tracing.tracingComplete', tab.sessionId);
   await tab.send('Tracing.end');
   await complete;
