@@ -21,10 +21,11 @@
 // - on that CPU, each tap's latency (the Event Timing API's duration of the
 //   interaction, from the press to the next paint, as INP counts it): 起卦
 //   with a question, numbers and a matter, 繁, 简, a line of the primary
-//   tapped for its words, 记下这一卦; the median of 5 pages;
+//   whose words do not show tapped for them, 记下这一卦; each on the page at
+//   rest after the tap before; the median of 5 pages;
 // - on that CPU, with 1,000 entries kept in 我的卦: the longest task from the
-//   report until the journal is drawn, and a key typed into 按所问查找
-//   answered; the median of 5 pages.
+//   report until the journal is drawn, and a key typed into 按所问查找 (the
+//   field focused, the page at rest) answered; the median of 5 pages.
 //
 // node web_page.mjs SITE_DIR CHROMIUM [LOADS]
 
@@ -82,26 +83,39 @@ const kLongestAfterReport = `(async () => {
   return Math.max(0, ...window.tovrelLongTasks.filter((task) => task.startTime >= shown).map((task) => task.duration));
 })()`;
 
-// Watches the page's interactions: window.tovrelLatency() gives the longest
-// interaction since it was last asked, in ms (the Event Timing API's
-// duration, which holds the press, its handling and the next paint).
+// Watches the page's interactions: window.tovrelWatch() marks the moment
+// before a tap, and window.tovrelLatency() gives the longest interaction that
+// began after it, in ms (the Event Timing API's duration, which holds the
+// press, its handling and the next paint; a tap that changes nothing on the
+// screen would last until whatever paints next).
 const kWatchInteractions = `(window.tovrelEvents = [], new PerformanceObserver((list) =>
   window.tovrelEvents.push(...list.getEntries().filter((entry) => entry.interactionId > 0)))
   .observe({ type: 'event', durationThreshold: 16 }),
+  window.tovrelWatch = () => (window.tovrelSince = performance.now(), 0),
   window.tovrelLatency = async () => {
     await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50)));
-    const longest = Math.max(0, ...window.tovrelEvents.map((entry) => entry.duration));
+    const tapped = window.tovrelEvents.filter((entry) => entry.startTime >= window.tovrelSince);
     window.tovrelEvents = [];
-    return longest;
+    return Math.max(0, ...tapped.map((entry) => entry.duration));
   }, 0)`;
 
+// Once the page is at rest: the browser has given it an idle period of its
+// full length (50 ms), the drawing and the layout ahead that follow a tap all
+// done, as when a reader looks at what the last tap showed before the next.
+const kAtRest = `new Promise((resolve) => {
+  const look = () => requestIdleCallback((deadline) => (deadline.timeRemaining() >= 45 ? resolve() : look()));
+  look();
+})`;
+
 // The latency of each tap the page answers, on `tab` once its later part has
-// done its first work: { tap: ms }.
+// done its first work, each tap made on the page at rest: { tap: ms }.
 async function tapLatencies(tab) {
   await tab.evaluate(kLongestAfterReport);
   await tab.evaluate(kWatchInteractions);
   const latencies = {};
   const tapped = async (name, act) => {
+    await tab.evaluate(kAtRest);
+    await tab.evaluate('window.tovrelWatch()');
     await act();
     latencies[name] = await tab.evaluate('window.tovrelLatency()');
   };
@@ -118,7 +132,7 @@ async function tapLatencies(tab) {
   await tapped('cast', () => shownAfter('#ask-cast'));
   await tapped('traditional', () => shownAfter('#traditional'));
   await tapped('simplified', () => shownAfter('#simplified'));
-  await tapped('line', () => tab.click('#hexagrams figure .line-choice[data-choice="3"]'));
+  await tapped('line', () => tab.click('#hexagrams figure .line-choice[aria-pressed="false"]'));
   await tapped('keep', () => tab.click('#keep'));
   return latencies;
 }
@@ -160,6 +174,8 @@ async function largeJournal(tab) {
   const opened = await tab.evaluate(kLongestAfterReport);
   await tab.evaluate(kWatchInteractions);
   await tab.evaluate(`document.getElementById('journal-search').focus()`);
+  await tab.evaluate(kAtRest);
+  await tab.evaluate('window.tovrelWatch()');
   for (const type of ['keyDown', 'keyUp']) {
     await tab.send('Input.dispatchKeyEvent', {
       type,

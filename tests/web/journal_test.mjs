@@ -157,7 +157,23 @@ async function keepingAndFindingAgain(browsers) {
       'and says it is empty',
     );
     await tab.evaluate(kControlled);
-    await keepAll(tab, origin, kReadings.slice(0, 1));
+    // Two taps on 记下这一卦 in a row: the button shows at once that it is
+    // at work, and the second tap keeps nothing more (the twelve below count).
+    const twice = await openJournalPage(tab, linkOf(origin, kReadings[0]));
+    const atWork = await tab.evaluate(`(() => {
+      const keep = document.getElementById('keep');
+      keep.click();
+      const atWork = keep.getAttribute('aria-disabled');
+      keep.click();
+      return atWork;
+    })()`);
+    const said = await tab.evaluate(statusAfter(''));
+    const stillAtWork = await tab.evaluate(`document.getElementById('keep').hasAttribute('aria-disabled')`);
+    check(
+      twice.state === 'cast' && atWork === 'true' && said.startsWith('已记下这一卦') && !stillAtWork,
+      'a tap on 记下这一卦 shows the button at work until the reading is kept',
+      `${twice.state} ${atWork} ${said} ${stillAtWork}`,
+    );
     const persisted = await tab.evaluate(`new Promise((resolve) => {
       const status = document.getElementById('journal-status');
       const look = () => (/长期保存/.test(status.textContent) ? resolve(status.textContent) : setTimeout(look, 20));

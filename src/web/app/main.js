@@ -65,6 +65,7 @@ const state = {
   parts: null,
   journal: null,
   journalOpened: null, // a promise of the journal opened
+  keeping: false, // whether 记下这一卦 is keeping the reading shown
   pictures: null, // the PictureMaker, once later.js has come
 };
 
@@ -453,13 +454,26 @@ function listen() {
     if (state.pictures && request) state.pictures.begin(request);
   });
   byId('save-picture').addEventListener('click', takePicture);
-  byId('keep').addEventListener('click', async () => {
-    if (!shownInTable()) return;
-    const { answer } = shownInTable();
+  byId('keep').addEventListener('click', keepShown);
+}
+
+// 记下这一卦: keeps the reading shown in the journal. The button shows at once
+// that it is at work, until the reading is kept (the storage's write may take
+// a while); a tap meanwhile keeps it no second time.
+async function keepShown() {
+  if (!shownInTable() || state.keeping) return;
+  const { answer } = shownInTable();
+  const button = byId('keep');
+  state.keeping = true;
+  button.setAttribute('aria-disabled', 'true');
+  try {
     if (!(await partsOrSaid())) return;
     await state.journalOpened;
-    state.journal.keep(answer);
-  });
+    await state.journal.keep(answer);
+  } finally {
+    state.keeping = false;
+    button.removeAttribute('aria-disabled');
+  }
 }
 
 // The journal and the picture, once later.js has come, its parts started

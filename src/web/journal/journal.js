@@ -170,24 +170,28 @@ export class JournalView {
     return this.refresh();
   }
 
-  // Keeps the reading of `answer`; asks the browser to keep the journal for
-  // good when it is the first entry, and says what it granted.
+  // Keeps the reading of `answer`, and says so; resolves once it is kept, or
+  // its failure said. The first entry then asks the browser to keep the
+  // journal for good, and says what it granted.
   async keep(answer) {
-    const text = this.text();
     if (!this.opened()) return;
     const first = this.entries.length === 0;
     if (!(await this.stored((journal) => journal.add(entryOfAnswer(answer, this.version))))) return;
-    this.say(text('kept'));
-    // The browser may ask the user first, however long that takes.
-    if (first) {
-      let granted = false;
-      try {
-        granted = await navigator.storage.persist();
-      } catch (error) {
-        // a browser that cannot promise it
-      }
-      this.say(`${text('kept')} ${text(granted ? 'persist_granted' : 'persist_denied')}`);
+    this.say(this.text()('kept'));
+    if (first) this.askToPersist();
+  }
+
+  // Asks the browser to keep the journal for good, and says what it granted
+  // (the browser may ask the user first, however long that takes).
+  async askToPersist() {
+    let granted = false;
+    try {
+      granted = await navigator.storage.persist();
+    } catch (error) {
+      // a browser that cannot promise it
     }
+    const text = this.text();
+    this.say(`${text('kept')} ${text(granted ? 'persist_granted' : 'persist_denied')}`);
   }
 
   // Deletes an entry; for a few seconds after the last deletion, one undo
