@@ -162,7 +162,7 @@ export class JournalView {
         this.failure = failureKind(error);
       }
     }
-    this.render();
+    await this.render();
   }
 
   changed() {
@@ -413,8 +413,10 @@ export class JournalView {
     return item;
   }
 
-  // Everything: the list, its count, the tally and what can be done.
-  render() {
+  // Everything: the list, its count and what can be done, then the tally in
+  // a task of its own (with a long journal each takes a phone some 40 ms);
+  // resolves once both are drawn.
+  async render() {
     const text = this.text();
     const button = byId('journal-clear');
     button.dataset.confirming = 'no';
@@ -423,8 +425,9 @@ export class JournalView {
     byId('journal-unavailable').textContent = this.journal ? '' : text(this.unavailableKey());
     this.renderList();
     byId('journal-empty').hidden = this.entries.length > 0;
-    this.renderTally();
     for (const id of ['journal-clear', 'export-json', 'export-csv']) byId(id).disabled = this.entries.length === 0;
+    await nextTask();
+    this.renderTally();
   }
 
   // The tally of the matter chosen, or of all.

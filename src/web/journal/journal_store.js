@@ -10,6 +10,9 @@ const kDatabase = 'tovrel-journal';
 const kEntries = 'entries';
 // How many entries an import writes in one task (about 40 ms of a phone's).
 const kWritesAtATime = 250;
+// How many entries are read in one task: the copy of each out of the storage
+// takes a phone some 50 µs.
+const kReadsAtATime = 200;
 
 // The schema's steps, each from the version before it to its own.
 const kUpgrades = [
@@ -99,16 +102,25 @@ function inTransaction(database, mode, work) {
   });
 }
 
+// Orders entries as the index of when they were kept has them, reversed.
+const newestFirst = (a, b) => b.kept - a.kept || (a.id < b.id ? 1 : a.id > b.id ? -1 : 0);
+
 class Journal {
   constructor(database) {
     this.database = database;
   }
 
-  // Every entry, newest first.
+  // Every entry, newest first (of those kept in the same millisecond, the
+  // greater id first), read a lot at a time in id order.
   entries() {
     return inTransaction(this.database, 'readonly', async (store) => {
-      const all = await request(store.index('kept').getAll());
-      return all.reverse();
+      const all = [];
+      for (;;) {
+        const after = all.length === 0 ? null : IDBKeyRange.lowerBound(all[all.length - 1].id, true);
+        const lot = await request(store.getAll(after, kReadsAtATime));
+        all.push(...lot);
+        if (lot.length < kReadsAtATime) return all.sort(newestFirst);
+      }
     });
   }
 
