@@ -12,7 +12,7 @@
 // as arguments.
 
 import { becomeAnApp } from './app.js';
-import { layOutBelowTheScreen } from './below_the_screen.js';
+import { layOutBelowTheScreen, layOutHexagramSymbol } from './below_the_screen.js';
 import { byId } from './dom.js';
 import { loadCore } from '../core/core_client.js';
 import { failureKind } from '../core/core_failure.js';
@@ -533,6 +533,7 @@ async function start() {
   // Until the core is ready, the forms wait for it rather than leave the page.
   const waiting = (event) => event.preventDefault();
   for (const form of ['ask-form', 'moment-form']) byId(form).addEventListener('submit', waiting);
+  whenIdle().then(layOutHexagramSymbol);
   try {
     state.core = await loadCore();
   } catch (error) {
