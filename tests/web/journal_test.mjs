@@ -817,8 +817,8 @@ async function largeJournal(browsers, entry) {
       : document.getElementById('journal-more').textContent`);
     const first = { drawn: await count(tab), more: await more() };
     check(
-      first.drawn === 50 && first.more === `再显示 50 卦（还有 ${n - 50} 卦）`,
-      'the list draws the first 50, and offers the next',
+      first.drawn === 25 && first.more === `再显示 25 卦（还有 ${n - 25} 卦）`,
+      'the list draws the first 25, and offers the next',
       JSON.stringify(first),
     );
     await tab.click('#journal-more');
@@ -830,8 +830,8 @@ async function largeJournal(browsers, entry) {
       ),
     };
     check(
-      second.drawn === 100 && second.last === '第100卦 生意',
-      '再显示 draws the next 50 below them',
+      second.drawn === 50 && second.last === '第50卦 生意',
+      '再显示 draws the next 25 below them',
       JSON.stringify(second),
     );
     await tab.evaluate(`(() => {

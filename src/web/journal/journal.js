@@ -29,8 +29,9 @@ const failureKind = (error) => (error instanceof StorageFailure ? error.kind : '
 const kUndoMs = 6000;
 const kConfirmMs = 5000;
 // How many entries the list draws at a time: a journal of thousands draws one
-// page of them, and 再显示 the next, so that no redraw holds the page up.
-const kEntriesAPage = 50;
+// page of them, and 再显示 the next, so that no redraw holds the page up (a
+// page takes a phone some 20 ms).
+const kEntriesAPage = 25;
 
 // Where the focus is inside `list`, as the entry's id and the field's class,
 // and how much of the field is selected: `restore` puts it back on the same
