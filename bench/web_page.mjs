@@ -16,8 +16,9 @@
 // - on that CPU, 保存图片 for the worked example with its link and QR code
 //   (the page at a public address, through the test server as a proxy): the
 //   time from the finger's press to the PNG file, once the page has readied
-//   the picture while the user reads, and the longest task in that time; the
-//   median of 5;
+//   the picture while the user reads and the button has been scrolled into
+//   sight, the page at rest, and the longest task in that time; the median
+//   of 5;
 // - on that CPU, each tap's latency (the Event Timing API's duration of the
 //   interaction, from the press to the next paint, as INP counts it): 起卦
 //   with a question, numbers and a matter, 繁, 简, a line of the primary
@@ -204,6 +205,10 @@ async function opened(browser, url, settings = {}) {
 // longest task in that time (0: none over 50 ms).
 async function pictureTime(tab) {
   await tab.evaluate('window.tovrelPrepared');
+  // Scrolled to, as a finger scrolls to the button before it taps it, and the
+  // page at rest.
+  await tab.evaluate(`(document.getElementById('save-picture').scrollIntoView({ block: 'center' }), 0)`);
+  await tab.evaluate(kAtRest);
   await tab.evaluate(`(() => {
     delete HTMLAnchorElement.prototype.download;  // shown alone, as in a chat app's browser: nothing downloaded
     window.tovrelMade = new Promise((resolve) => {
