@@ -1,9 +1,10 @@
 // The tasks of the page's main thread, from the start of loading to a second
-// after the report shows, with the CPU slowed as on a phone: each task of
-// `threshold` ms or more, when it began and what took its time (the scripts
-// it ran, by file, and the browser's own work: parsing, style and layout,
-// painting, garbage collection). The page served over HTTP as a web host
-// serves it, in headless Chromium; for the README and to find what to move.
+// after the report shows (TRACE_WAIT=ms in the environment for longer), with
+// the CPU slowed as on a phone: each task of `threshold` ms or more, when it
+// began and what took its time (the scripts it ran, by file, and the
+// browser's own work: parsing, style and layout, painting, garbage
+// collection). The page served over HTTP as a web host serves it, in headless
+// Chromium; for the README and to find what to move.
 //
 // node web_trace.mjs SITE_DIR CHROMIUM [SLOWDOWN] [THRESHOLD_MS]
 

@@ -25,7 +25,7 @@ struct CommandLine {
 // application object must exist.
 [[nodiscard]] QString HelpText();
 
-// What --version prints: "tovrel 1.3.1".
+// What --version prints: "tovrel 1.3.2".
 [[nodiscard]] QString VersionText();
 
 }  // namespace tovrel::qt

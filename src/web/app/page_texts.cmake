@@ -19,7 +19,7 @@
 #    none chosen, @STYLE_SHEET@ the style sheet STYLE and @STYLE_DIGEST@ its
 #    SHA-256 digest in base64, as a content security policy names it.
 # cmake -DSCRIPT=texts.js "-DLANGUAGES=zh-CN;zh-TW" "-DFILES=a.json;b.json" "-DCORE_TEXTS=a.inc;b.inc"
-#       "-DMATTERS=a.inc;b.inc" -DCALENDAR=lunar_calendar.hpp -DVERSION=1.3.1 -P page_texts.cmake
+#       "-DMATTERS=a.inc;b.inc" -DCALENDAR=lunar_calendar.hpp -DVERSION=1.3.2 -P page_texts.cmake
 # cmake -DSCRIPT=journal_texts.js -DNAME=kJournalTexts "-DLANGUAGES=zh-CN;zh-TW" "-DFILES=a.json;b.json" -P page_texts.cmake
 # cmake -DHTML=index.html -DTEMPLATE=index.html.in -DTEXTS=texts.zh-CN.json -DCORE_TEXTS=zh-CN.inc
 #       -DMATTERS=matters.zh-CN.inc -DCALENDAR=lunar_calendar.hpp -DSTYLE=style.css -P page_texts.cmake
