@@ -84,22 +84,6 @@ const kLongestAfterReport = `(async () => {
   return Math.max(0, ...window.tovrelLongTasks.filter((task) => task.startTime >= shown).map((task) => task.duration));
 })()`;
 
-// Watches the page's interactions: window.tovrelWatch() marks the moment
-// before a tap, and window.tovrelLatency() gives the longest interaction that
-// began after it, in ms (the Event Timing API's duration, which holds the
-// press, its handling and the next paint; a tap that changes nothing on the
-// screen would last until whatever paints next).
-const kWatchInteractions = `(window.tovrelEvents = [], new PerformanceObserver((list) =>
-  window.tovrelEvents.push(...list.getEntries().filter((entry) => entry.interactionId > 0)))
-  .observe({ type: 'event', durationThreshold: 16 }),
-  window.tovrelWatch = () => (window.tovrelSince = performance.now(), 0),
-  window.tovrelLatency = async () => {
-    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50)));
-    const tapped = window.tovrelEvents.filter((entry) => entry.startTime >= window.tovrelSince);
-    window.tovrelEvents = [];
-    return Math.max(0, ...tapped.map((entry) => entry.duration));
-  }, 0)`;
-
 // Once the page is at rest: the browser has given it an idle period of its
 // full length (50 ms), the drawing and the layout ahead that follow a tap all
 // done, as when a reader looks at what the last tap showed before the next.
@@ -108,6 +92,25 @@ const kAtRest = `new Promise((resolve) => {
   look();
 })`;
 
+// Watches the page's interactions: window.tovrelWatch() waits for the page at
+// rest and marks the moment before a tap, and window.tovrelLatency() gives
+// the longest interaction that began after it, in ms (the Event Timing API's
+// duration, which holds the press, its handling and the next paint; a tap
+// that changes nothing on the screen would last until whatever paints next).
+const kWatchInteractions = `(window.tovrelEvents = [], new PerformanceObserver((list) =>
+  window.tovrelEvents.push(...list.getEntries().filter((entry) => entry.interactionId > 0)))
+  .observe({ type: 'event', durationThreshold: 16 }),
+  window.tovrelWatch = async () => {
+    await ${kAtRest};
+    window.tovrelSince = performance.now();
+  },
+  window.tovrelLatency = async () => {
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50)));
+    const tapped = window.tovrelEvents.filter((entry) => entry.startTime >= window.tovrelSince);
+    window.tovrelEvents = [];
+    return Math.max(0, ...tapped.map((entry) => entry.duration));
+  }, 0)`;
+
 // The latency of each tap the page answers, on `tab` once its later part has
 // done its first work, each tap made on the page at rest: { tap: ms }.
 async function tapLatencies(tab) {
@@ -115,7 +118,6 @@ async function tapLatencies(tab) {
   await tab.evaluate(kWatchInteractions);
   const latencies = {};
   const tapped = async (name, act) => {
-    await tab.evaluate(kAtRest);
     await tab.evaluate('window.tovrelWatch()');
     await act();
     latencies[name] = await tab.evaluate('window.tovrelLatency()');
@@ -175,7 +177,6 @@ async function largeJournal(tab) {
   const opened = await tab.evaluate(kLongestAfterReport);
   await tab.evaluate(kWatchInteractions);
   await tab.evaluate(`document.getElementById('journal-search').focus()`);
-  await tab.evaluate(kAtRest);
   await tab.evaluate('window.tovrelWatch()');
   for (const type of ['keyDown', 'keyUp']) {
     await tab.send('Input.dispatchKeyEvent', {

@@ -3,13 +3,13 @@
 // (content-visibility), so that the report shows sooner; but the scroll or
 // the tap that brings it near would then wait while it is laid out, the
 // longest part being the first date field and the first time field a page
-// lays out (40–60 ms each on a phone, while the browser readies its locale's
-// way of writing them). So once the page is idle it lays out ahead, a part a
-// task, a date field and a time field out of sight, then the hexagrams and
-// the moment form (not the journal, which a long one makes too long a task,
-// and which is drawn anew at each change). What is laid out stays so until it
-// changes. Marks tovrel-below-laid-out once done. The first hexagram's symbol
-// is laid out ahead the same way, while the core starts.
+// lays out (some 40 and 20 ms on a phone, while the browser readies its
+// locale's way of writing them). So once the page is idle it lays out ahead,
+// a part a task, a date field and a time field out of sight, then the
+// hexagrams and the moment form (not the journal, which a long one makes too
+// long a task, and which is drawn anew at each change). What is laid out
+// stays so until it changes. Marks tovrel-below-laid-out once done. The first
+// hexagram's symbol is laid out ahead the same way, while the core starts.
 
 import { byId, element } from './dom.js';
 import { whenIdle } from './schedule.js';
