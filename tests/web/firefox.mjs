@@ -196,7 +196,10 @@ export class Page extends PageSignals {
     await this.tab.setOfflineMode(true);
   }
 
+  // The page as PNG, once two frames have been drawn: what a scroll brings
+  // near the screen (content-visibility: auto) is drawn in the frame after.
   async screenshot(file) {
+    await this.evaluate('new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))');
     await this.tab.screenshot({ path: file });
   }
 
